@@ -1,0 +1,50 @@
+#include "intro/form1.h"
+
+#include "board/placement.h"
+#include "intro/layout.h"
+#include "toolkit/button.h"
+#include "toolkit/picture.h"
+#include "toolkit/program.h"
+
+Form1::Form1()
+    : tk::Window(intro::IntroWidth, intro::IntroHeight, intro::IntroBackground, QStringLiteral("Form1"))
+    , elements_(tk::build(*this, intro::introLayout()))
+{
+    elements_.get<tk::Picture>("Image1")->setImage(QImage(QStringLiteral(":/assets/teaser.bmp")));
+    connect(elements_.get<tk::Button>("Command1"), &tk::Button::clicked, this, &Form1::Command1_Click);
+    connect(elements_.get<tk::Button>("Command2"), &tk::Button::clicked, this, &Form1::Command2_Click);
+    onCloseRequest = [this] { exitSequence(); };
+}
+
+void Form1::Form_Load()
+{
+    const float screenWidth = tk::screenWidthTwips();
+    const float width = static_cast<float>(widthTwips());
+    const float screenHeight = tk::screenHeightTwips();
+    const float height = static_cast<float>(heightTwips());
+    const game::Place place = game::placeOnScreen(screenWidth, width, screenHeight, height);
+    moveTwips(place.left, place.top);
+
+    // The first reference to the board: it is created and its own load step runs here.
+    board_->hideWindow();
+    board_->exitSequence = [this] { exitSequence(); };
+    board_->onCloseRequest = [this] { exitSequence(); };
+}
+
+void Form1::Command2_Click()
+{
+    hideWindow();
+    board_->showWindow();
+}
+
+void Form1::Command1_Click()
+{
+    exitSequence();
+}
+
+void Form1::exitSequence()
+{
+    unload();
+    board_->unload();
+    tk::endProgram(0);
+}

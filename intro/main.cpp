@@ -1,0 +1,20 @@
+#include "intro/form1.h"
+#include "toolkit/instance.h"
+#include "toolkit/program.h"
+
+#include <QApplication>
+#include <QIcon>
+
+int main(int argc, char** argv)
+{
+    tk::preferX11();
+    QApplication app(argc, argv);
+    // The windows are tool windows and the help box is the only ordinary one; closing
+    // it must not end the program.
+    QApplication::setQuitOnLastWindowClosed(false);
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/zorkolov.ico")));
+
+    tk::Instance<Form1> intro;
+    intro->showWindow();
+    return app.exec();
+}

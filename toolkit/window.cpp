@@ -1,0 +1,92 @@
+#include "toolkit/window.h"
+
+#include "toolkit/twips.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QPalette>
+#include <cstdlib>
+#include <cstring>
+#include <xcb/xcb.h>
+
+namespace tk {
+
+Window::Window(double widthTwips, double heightTwips, Rgb background, const QString& caption)
+    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint)
+    , widthTwips_(widthTwips)
+    , heightTwips_(heightTwips)
+{
+    setWindowTitle(caption);
+    setFixedSize(toPixels(widthTwips), toPixels(heightTwips));
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor::fromRgb(background));
+    setPalette(pal);
+    setAutoFillBackground(true);
+}
+
+void Window::moveTwips(double left, double top)
+{
+    left_ = left;
+    top_ = top;
+    move(toPixels(left, top));
+}
+
+void Window::showWindow()
+{
+    if (unloaded_)
+        return;
+    show();
+    raise();
+    activateWindow();
+}
+
+void Window::hideWindow()
+{
+    hide();
+}
+
+void Window::unload()
+{
+    unloaded_ = true;
+    hide();
+}
+
+void Window::showEvent(QShowEvent* event)
+{
+    if (firstTabStop_ && !(focusWidget() && focusWidget()->focusPolicy() != Qt::NoFocus))
+        firstTabStop_->setFocus(Qt::OtherFocusReason);
+    markSkipTaskbar();
+    QWidget::showEvent(event);
+}
+
+void Window::closeEvent(QCloseEvent* event)
+{
+    event->ignore();
+    if (onCloseRequest)
+        onCloseRequest();
+}
+
+// Qt's tool flag does not keep a window out of the task bar on X11, so we add the
+// state ourselves while the window is still unmapped; Qt merges its own states in.
+void Window::markSkipTaskbar()
+{
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11 || !x11->connection())
+        return;
+    xcb_connection_t* connection = x11->connection();
+    auto intern = [connection](const char* name) {
+        auto cookie = xcb_intern_atom(connection, 0, std::strlen(name), name);
+        xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookie, nullptr);
+        xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+        std::free(reply);
+        return atom;
+    };
+    const xcb_atom_t state = intern("_NET_WM_STATE");
+    const xcb_atom_t skipTaskbar = intern("_NET_WM_STATE_SKIP_TASKBAR");
+    if (state == XCB_ATOM_NONE || skipTaskbar == XCB_ATOM_NONE)
+        return;
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(winId()),
+                        state, XCB_ATOM_ATOM, 32, 1, &skipTaskbar);
+}
+
+} // namespace tk
