@@ -1,1 +1,65 @@
+// The exit sequence ends the run for good, so each case runs in a process of its own
+// (see CMakeLists.txt): afterwards no click or key reaches either window.
+#include "support.h"
 
+#include "intro/form1.h"
+#include "toolkit/label.h"
+#include "toolkit/program.h"
+
+#include <QAbstractButton>
+#include <QTest>
+
+class Exit : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void yesInItsOverlapWithNoEndsTheProgram();
+    void endOnTheBoardEndsTheProgram();
+
+private:
+    std::unique_ptr<Form1> intro_;
+};
+
+void Exit::init()
+{
+    intro_ = std::make_unique<Form1>();
+    intro_->Form_Load();
+    QVERIFY(support::showAndWait(intro_.get()));
+}
+
+void Exit::yesInItsOverlapWithNoEndsTheProgram()
+{
+    // "Да!" spans x 424 .. 560 and "Нет!" 560 .. 696: the shared column belongs to "Да!".
+    const QPoint strip(560, 236);
+    QCOMPARE(support::widgetAt(intro_.get(), strip)->objectName(), QString("Command1"));
+    support::clickAt(intro_.get(), strip);
+
+    QVERIFY(tk::isEnding());
+    QVERIFY(intro_->isUnloaded() && !intro_->isVisible());
+    QVERIFY(intro_->board().isUnloaded() && !intro_->board().isVisible());
+
+    support::clickAt(intro_.get(), {630, 236}); // "Нет!" no longer answers
+    support::key(intro_.get(), Qt::Key_Return);
+    QVERIFY(!intro_->board().isVisible());
+}
+
+void Exit::endOnTheBoardEndsTheProgram()
+{
+    Form2& board = intro_->board();
+    support::clickOn(intro_->element("Command2"));
+    QVERIFY(QTest::qWaitForWindowActive(&board));
+    support::clickOn(board.tile(5));
+    support::clickOn(board.element("Command1"));
+
+    QVERIFY(tk::isEnding());
+    QVERIFY(intro_->isUnloaded() && !intro_->isVisible());
+    QVERIFY(board.isUnloaded() && !board.isVisible());
+
+    board.show(); // even shown again, the board takes no more clicks
+    support::clickOn(board.tile(6));
+    QVERIFY(board.tile(6)->isVisible());
+    QVERIFY(!board.solved6);
+}
+
+QTEST_MAIN(Exit)
+#include "tst_exit.moc"
