@@ -172,28 +172,28 @@ void Input::boardShiftTabGoesBackAndWraps()
 void Input::enterAndSpaceClickTheFocusedButton_data()
 {
     QTest::addColumn<int>("key");
-    QTest::newRow("Enter") << int(Qt::Key_Return);
-    QTest::newRow("keypad Enter") << int(Qt::Key_Enter);
-    QTest::newRow("Space") << int(Qt::Key_Space);
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("Enter") << int(Qt::Key_Return) << 0;
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+    QTest::newRow("Space") << int(Qt::Key_Space) << 0;
 }
 
 void Input::enterAndSpaceClickTheFocusedButton()
 {
     QFETCH(int, key);
+    QFETCH(int, modifiers);
     showBoard();
     for (int i = 0; i < 5; ++i)
         support::key(board_, Qt::Key_Tab); // END, 1, 2, 3, 4, 5
     QCOMPARE(focusName(), QString("Command5"));
-    support::key(board_, key);
+    support::key(board_, key, modifiers);
     QCOMPARE(board_->label("L00")->caption(), clue(5));
     QCOMPARE(focusName(), QString("Command5"));
 
-    support::key(board_, Qt::Key_Backtab, Qt::ShiftModifier);
-    support::key(board_, Qt::Key_Backtab, Qt::ShiftModifier);
-    support::key(board_, Qt::Key_Backtab, Qt::ShiftModifier);
-    support::key(board_, Qt::Key_Backtab, Qt::ShiftModifier);
-    support::key(board_, Qt::Key_Backtab, Qt::ShiftModifier);
-    support::key(board_, key); // on END
+    for (int i = 0; i < 5; ++i)
+        support::key(board_, Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(focusName(), QString("Command1"));
+    support::key(board_, key, modifiers);
     QCOMPARE(exits_, 1);
 }
 

@@ -62,7 +62,7 @@ void Button::paintEvent(QPaintEvent*)
 void Button::keyPressEvent(QKeyEvent* event)
 {
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
-        && event->modifiers() == Qt::NoModifier) {
+        && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
         event->accept();
         if (!event->isAutoRepeat())
             click();
