@@ -1,0 +1,197 @@
+// zorkolov-draw-check: draws everything in memory and checks what the game
+// relies on: file layout, round trips through Qt's own readers, and that the
+// puzzle pieces can be told apart.
+
+#include "bmpwriter.h"
+#include "icon.h"
+#include "icowriter.h"
+#include "portrait.h"
+#include "portraitlayout.h"
+#include "teaser.h"
+
+#include <QBuffer>
+#include <QGuiApplication>
+#include <QImageReader>
+#include <QtEndian>
+
+#include <cmath>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+int failures = 0;
+
+void expect(bool ok, const char* what)
+{
+    if (!ok) {
+        std::fprintf(stderr, "FAIL: %s\n", what);
+        ++failures;
+    }
+}
+
+quint32 u32(const QByteArray& b, int at) { return qFromLittleEndian<quint32>(b.constData() + at); }
+
+quint16 u16(const QByteArray& b, int at) { return qFromLittleEndian<quint16>(b.constData() + at); }
+
+void checkBmp(const QImage& drawn, const QByteArray& bmp, int width, int height)
+{
+    const int stride = (width * 3 + 3) & ~3;
+    expect(bmp.startsWith("BM"), "BMP magic");
+    expect(u32(bmp, 2) == quint32(bmp.size()), "BMP file size field");
+    expect(bmp.size() == 54 + stride * height, "BMP total size");
+    expect(u32(bmp, 10) == 54, "BMP pixel offset");
+    expect(u32(bmp, 14) == 40, "BITMAPINFOHEADER size");
+    expect(qint32(u32(bmp, 18)) == width && qint32(u32(bmp, 22)) == height, "BMP dimensions, bottom-up");
+    expect(u16(bmp, 28) == 24, "BMP 24 bits per pixel");
+    expect(u32(bmp, 30) == 0, "BMP uncompressed");
+    const QImage decoded = QImage::fromData(bmp, "BMP").convertToFormat(QImage::Format_RGB32);
+    expect(decoded.size() == QSize(width, height), "BMP decodes at full size");
+    expect(decoded == drawn.convertToFormat(QImage::Format_RGB32), "BMP decodes to the drawn pixels");
+}
+
+// Small colour thumbnail of a piece, for comparing pieces with each other.
+std::vector<double> signature(const QImage& piece)
+{
+    const QImage t
+        = piece.scaled(8, 8, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).convertToFormat(QImage::Format_RGB32);
+    std::vector<double> s;
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x) {
+            const QRgb c = t.pixel(x, y);
+            s.insert(s.end(), { double(qRed(c)), double(qGreen(c)), double(qBlue(c)) });
+        }
+    return s;
+}
+
+double distance(const std::vector<double>& a, const std::vector<double>& b)
+{
+    double sum = 0;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        sum += std::abs(a[i] - b[i]);
+    return sum / double(a.size());
+}
+
+double lumaSpread(const QImage& piece)
+{
+    double sum = 0, sq = 0;
+    const int n = piece.width() * piece.height();
+    for (int y = 0; y < piece.height(); ++y)
+        for (int x = 0; x < piece.width(); ++x) {
+            const double l = qGray(piece.pixel(x, y));
+            sum += l;
+            sq += l * l;
+        }
+    const double mean = sum / n;
+    return std::sqrt(sq / n - mean * mean);
+}
+
+void checkPuzzle(const QImage& spy)
+{
+    using namespace zkdraw::layout;
+    constexpr double kMinSpread = 20; // no featureless piece
+    constexpr double kMinDistance = 12; // mean per-channel difference of thumbnails
+    constexpr double kMinFlipChange = 10; // an upside-down piece must look different
+    std::vector<QImage> pieces;
+    for (int r = 0; r < 4; ++r)
+        for (int c = 0; c < 4; ++c)
+            pieces.push_back(spy.copy(
+                QRect(QPoint(kColumnCuts[c], kRowCuts[r]), QPoint(kColumnCuts[c + 1] - 1, kRowCuts[r + 1] - 1))));
+    std::vector<std::vector<double>> sigs;
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        if (lumaSpread(pieces[i]) < kMinSpread) {
+            std::fprintf(stderr, "piece %zu spread %.1f\n", i, lumaSpread(pieces[i]));
+            expect(false, "every piece has detail");
+        }
+        sigs.push_back(signature(pieces[i]));
+    }
+    for (std::size_t i = 0; i < sigs.size(); ++i)
+        for (std::size_t j = i + 1; j < sigs.size(); ++j)
+            if (distance(sigs[i], sigs[j]) < kMinDistance) {
+                std::fprintf(stderr, "pieces %zu and %zu differ by %.1f\n", i, j, distance(sigs[i], sigs[j]));
+                expect(false, "pieces are told apart");
+            }
+    // The game shows three pieces of the second row mirrored top to bottom.
+    for (int c : { 0, 2, 3 }) {
+        const QImage& piece = pieces[4 + c];
+        const double change = distance(signature(piece), signature(piece.mirrored(false, true)));
+        if (change < kMinFlipChange) {
+            std::fprintf(stderr, "row 2 column %d changes by %.1f when flipped\n", c + 1, change);
+            expect(false, "upside-down pieces look upside down");
+        }
+    }
+}
+
+void checkIco(const std::vector<zkdraw::IndexedImage>& images, const QByteArray& ico)
+{
+    expect(u16(ico, 0) == 0 && u16(ico, 2) == 1 && u16(ico, 4) == 3, "ICONDIR: icon with three images");
+    const int sizes[] = { 32, 32, 16 };
+    const int colours[] = { 2, 16, 16 };
+    const int bits[] = { 1, 4, 4 };
+    for (int i = 0; i < 3; ++i) {
+        const int e = 6 + 16 * i;
+        expect(uchar(ico[e]) == sizes[i] && uchar(ico[e + 1]) == sizes[i], "ICONDIRENTRY size");
+        expect(uchar(ico[e + 2]) == colours[i], "ICONDIRENTRY colour count");
+        expect(u16(ico, e + 6) == bits[i], "ICONDIRENTRY bit count");
+        const int at = int(u32(ico, e + 12));
+        expect(
+            u32(ico, at) == 40 && qint32(u32(ico, at + 8)) == 2 * sizes[i], "image header height covers the mask too");
+        expect(u16(ico, at + 14) == bits[i] && u32(ico, at + 16) == 0, "image bits and no compression");
+    }
+    if (!QImageReader::supportedImageFormats().contains("ico")) {
+        std::fprintf(stderr, "note: no ico plugin, pixel round trip skipped\n");
+        return;
+    }
+    QByteArray copy = ico;
+    QBuffer buffer(&copy);
+    QImageReader reader(&buffer, "ico");
+    expect(reader.imageCount() == 3, "Qt reads three icon images");
+    for (int i = 0; i < 3 && reader.jumpToImage(i); ++i) {
+        const QImage img = reader.read().convertToFormat(QImage::Format_ARGB32);
+        const zkdraw::IndexedImage& want = images[std::size_t(i)];
+        expect(img.size() == QSize(want.width, want.height), "icon image size");
+        if (img.size() != QSize(want.width, want.height))
+            continue;
+        bool same = true;
+        int opaque = 0;
+        for (int y = 0; y < want.height; ++y)
+            for (int x = 0; x < want.width; ++x) {
+                const std::size_t k = std::size_t(y) * want.width + x;
+                const QRgb got = img.pixel(x, y);
+                if (want.transparent[k]) {
+                    same = same && qAlpha(got) == 0;
+                } else {
+                    ++opaque;
+                    same = same && qAlpha(got) == 255 && (got & 0xFFFFFF) == (want.palette[want.index[k]] & 0xFFFFFF);
+                }
+            }
+        expect(same, "icon pixels and mask survive the round trip");
+        expect(opaque > want.width * want.height / 4, "icon is not mostly empty");
+    }
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+
+    const QImage spy = zkdraw::drawSpyPortrait();
+    const QByteArray spyBmp = zkdraw::encodeBmp24(spy);
+    expect(zkdraw::encodeBmp24(zkdraw::drawSpyPortrait()) == spyBmp, "portrait is the same every run");
+    checkBmp(spy, spyBmp, 324, 449);
+    checkPuzzle(spy);
+
+    const QImage teaser = zkdraw::drawTeaser();
+    checkBmp(teaser, zkdraw::encodeBmp24(teaser), 250, 153);
+
+    const std::vector<zkdraw::IndexedImage> icons = zkdraw::drawIconImages();
+    const QByteArray ico = zkdraw::encodeIco(icons);
+    expect(zkdraw::encodeIco(zkdraw::drawIconImages()) == ico, "icon is the same every run");
+    checkIco(icons, ico);
+
+    if (failures == 0)
+        std::printf("pictures OK\n");
+    return failures == 0 ? 0 : 1;
+}
