@@ -2,14 +2,13 @@
 
 #include "board/layout.h"
 #include "board/pieces.h"
-#include "board/placement.h"
+#include "board/placewindow.h"
 #include "board/qtext.h"
 #include "board/texts.h"
 #include "toolkit/button.h"
 #include "toolkit/label.h"
 #include "toolkit/messagebox.h"
 #include "toolkit/picture.h"
-#include "toolkit/program.h"
 
 #include <utility>
 
@@ -104,12 +103,7 @@ void Form2::connectHandlers()
 
 void Form2::Form_Load()
 {
-    const float screenWidth = tk::screenWidthTwips();
-    const float width = static_cast<float>(widthTwips());
-    const float screenHeight = tk::screenHeightTwips();
-    const float height = static_cast<float>(heightTwips());
-    const game::Place place = game::placeOnScreen(screenWidth, width, screenHeight, height);
-    moveTwips(place.left, place.top);
+    game::placeWindow(*this);
     element("I0")->setVisible(false);
     element("L0")->setVisible(false);
 }

@@ -1,6 +1,6 @@
 #include "intro/form1.h"
 
-#include "board/placement.h"
+#include "board/placewindow.h"
 #include "intro/layout.h"
 #include "toolkit/button.h"
 #include "toolkit/picture.h"
@@ -18,12 +18,7 @@ Form1::Form1()
 
 void Form1::Form_Load()
 {
-    const float screenWidth = tk::screenWidthTwips();
-    const float width = static_cast<float>(widthTwips());
-    const float screenHeight = tk::screenHeightTwips();
-    const float height = static_cast<float>(heightTwips());
-    const game::Place place = game::placeOnScreen(screenWidth, width, screenHeight, height);
-    moveTwips(place.left, place.top);
+    game::placeWindow(*this);
 
     // The first reference to the board: it is created and its own load step runs here.
     board_->hideWindow();

@@ -1,6 +1,6 @@
 #include "bmpwriter.h"
-
 #include "fileout.h"
+#include "littleendian.h"
 
 #include <QtEndian>
 
@@ -11,20 +11,6 @@ namespace {
 constexpr int kFileHeaderSize = 14;
 constexpr int kInfoHeaderSize = 40;
 constexpr int kPixelsPerMetre = 2835; // 72 dpi
-
-void put16(QByteArray& out, quint16 v)
-{
-    char b[2];
-    qToLittleEndian(v, b);
-    out.append(b, 2);
-}
-
-void put32(QByteArray& out, quint32 v)
-{
-    char b[4];
-    qToLittleEndian(v, b);
-    out.append(b, 4);
-}
 
 } // namespace
 

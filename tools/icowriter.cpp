@@ -1,6 +1,6 @@
 #include "icowriter.h"
-
 #include "fileout.h"
+#include "littleendian.h"
 
 #include <QtEndian>
 
@@ -15,19 +15,6 @@ constexpr quint16 kIconType = 1;
 
 void put8(QByteArray& out, int v) { out.append(char(v & 0xFF)); }
 
-void put16(QByteArray& out, quint16 v)
-{
-    char b[2];
-    qToLittleEndian(v, b);
-    out.append(b, 2);
-}
-
-void put32(QByteArray& out, quint32 v)
-{
-    char b[4];
-    qToLittleEndian(v, b);
-    out.append(b, 4);
-}
 
 int bitsFor(const IndexedImage& image) { return image.palette.size() <= 2 ? 1 : 4; }
 
