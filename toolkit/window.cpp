@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QPalette>
+#include <QWindow>
 #include <cstdlib>
 #include <cstring>
 #include <xcb/xcb.h>
@@ -22,13 +23,21 @@ Window::Window(double widthTwips, double heightTwips, Rgb background, const QStr
     pal.setColor(QPalette::Window, QColor::fromRgb(background));
     setPalette(pal);
     setAutoFillBackground(true);
+    // The native window is made now, while loading, so that showing it later is all
+    // that is left to do.
+    create();
 }
 
 void Window::moveTwips(double left, double top)
 {
     left_ = left;
     top_ = top;
-    move(toPixels(left, top));
+    const QPoint place = toPixels(left, top);
+    move(place);
+    // Qt keeps a hidden window's new place to itself until it is shown; the native
+    // window is told at once, so the window stands where it belongs before it maps.
+    if (windowHandle() && !isVisible())
+        windowHandle()->setPosition(place);
 }
 
 void Window::showWindow()
