@@ -5,6 +5,7 @@
 #include "board/placewindow.h"
 #include "board/qtext.h"
 #include "board/texts.h"
+#include "toolkit/bitmap.h"
 #include "toolkit/button.h"
 #include "toolkit/label.h"
 #include "toolkit/messagebox.h"
@@ -82,7 +83,7 @@ tk::Label* Form2::tile(int task) const
 // Decoded and cut once, while the board is created; nothing is loaded later.
 void Form2::loadPictures()
 {
-    const QImage full(QStringLiteral(":/assets/spy.bmp"));
+    const QImage full = tk::loadBitmap(QStringLiteral(":/assets/spy.bmp"));
     if (full.isNull())
         return;
     picture("I0")->setImage(full);

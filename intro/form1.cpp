@@ -2,6 +2,7 @@
 
 #include "board/placewindow.h"
 #include "intro/layout.h"
+#include "toolkit/bitmap.h"
 #include "toolkit/button.h"
 #include "toolkit/picture.h"
 #include "toolkit/program.h"
@@ -10,7 +11,7 @@ Form1::Form1()
     : tk::Window(intro::IntroWidth, intro::IntroHeight, intro::IntroBackground, QStringLiteral("Form1"))
     , elements_(tk::build(*this, intro::introLayout()))
 {
-    elements_.get<tk::Picture>("Image1")->setImage(QImage(QStringLiteral(":/assets/teaser.bmp")));
+    elements_.get<tk::Picture>("Image1")->setImage(tk::loadBitmap(QStringLiteral(":/assets/teaser.bmp")));
     connect(elements_.get<tk::Button>("Command1"), &tk::Button::clicked, this, &Form1::Command1_Click);
     connect(elements_.get<tk::Button>("Command2"), &tk::Button::clicked, this, &Form1::Command2_Click);
     onCloseRequest = [this] { exitSequence(); };

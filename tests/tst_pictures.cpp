@@ -5,6 +5,7 @@
 #include "board/crops.h"
 #include "board/pieces.h"
 #include "intro/form1.h"
+#include "toolkit/bitmap.h"
 #include "toolkit/label.h"
 #include "toolkit/picture.h"
 
@@ -153,6 +154,10 @@ void Pictures::builtInPicturesHaveTheirSizes()
         const QImage image = reader.read();
         QCOMPARE(image.size(), size);
         QVERIFY(!image.hasAlphaChannel());
+        // Read in place from the program's own bytes, the bitmap is the one Qt decodes.
+        const QImage direct = tk::loadBitmap(path);
+        QCOMPARE(direct.format(), QImage::Format_RGB888);
+        QCOMPARE(direct.convertToFormat(QImage::Format_RGB32), image);
     }
     QImageReader icon(":/assets/zorkolov.ico");
     QCOMPARE(icon.imageCount(), 3);
@@ -225,7 +230,7 @@ void Pictures::revealShowsTheWholePictureUpright()
         QVERIFY(board.element(QString("I%1").arg(k))->isHidden());
     auto* full = board.picture("I0");
     QVERIFY(full->isVisible());
-    QCOMPARE(full->image(), QImage(":/assets/spy.bmp"));
+    QCOMPARE(full->image().convertToFormat(QImage::Format_RGB32), QImage(":/assets/spy.bmp"));
 
     QImage expected(355, 478, QImage::Format_RGB32);
     QPainter painter(&expected);

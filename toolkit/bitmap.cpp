@@ -1,0 +1,44 @@
+#include "toolkit/bitmap.h"
+
+#include <QResource>
+#include <QtEndian>
+
+namespace tk {
+
+namespace {
+
+constexpr qsizetype FileHeaderSize = 14;
+constexpr qsizetype InfoHeaderSize = 40;
+
+template <class T> T field(const uchar* data, qsizetype offset)
+{
+    return qFromLittleEndian<T>(data + offset);
+}
+
+} // namespace
+
+QImage loadBitmap(const QString& resourcePath)
+{
+    const QResource resource(resourcePath);
+    const uchar* data = resource.data();
+    const qsizetype size = resource.size();
+    if (!data || resource.compressionAlgorithm() != QResource::NoCompression
+        || size < FileHeaderSize + InfoHeaderSize || data[0] != 'B' || data[1] != 'M')
+        return QImage(resourcePath);
+
+    const auto pixels = field<quint32>(data, 10);
+    const auto width = field<qint32>(data, 18);
+    const auto height = field<qint32>(data, 22);
+    const auto bits = field<quint16>(data, 28);
+    const auto compression = field<quint32>(data, 30);
+    const qsizetype stride = (qsizetype(width) * 3 + 3) & ~qsizetype(3);
+    // Rows stand bottom-up; a negative height (top-down rows) is left to Qt's reader.
+    if (bits != 24 || compression != 0 || width <= 0 || height <= 0
+        || qsizetype(pixels) + stride * height > size)
+        return QImage(resourcePath);
+
+    const QImage rows(data + pixels, width, height, stride, QImage::Format_BGR888);
+    return rows.mirrored(false, true).convertToFormat(QImage::Format_RGB888);
+}
+
+} // namespace tk
