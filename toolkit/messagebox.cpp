@@ -12,6 +12,10 @@ void messageBox(QWidget* owner, const QString& text, const QString& title)
     box.setEscapeButton(QMessageBox::Ok);
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();
+    // Some window managers hand the keyboard to no one when a box closes; the window
+    // that asked takes it back, so Enter and Space go on working there.
+    if (owner && owner->window()->isVisible())
+        owner->window()->activateWindow();
 }
 
 } // namespace tk
