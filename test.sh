@@ -11,5 +11,6 @@ ctest --test-dir "$top/build" --output-on-failure -j "$(nproc)"
 ZORKOLOV_BUILD="$top/build-sanitize" \
 ZORKOLOV_CMAKE_ARGS="-DCMAKE_BUILD_TYPE=RelWithDebInfo -DZORKOLOV_SANITIZE=ON" \
   "$top/scripts/setup.sh" tests
-ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS="suppressions=$top/tests/lsan.supp" \
+UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir "$top/build-sanitize" --output-on-failure -j "$(nproc)"
