@@ -1,6 +1,7 @@
 // The rules that need no display: placement, the twips conversion and the recount.
 #include "board/gamestate.h"
 #include "board/placement.h"
+#include "toolkit/program.h"
 #include "toolkit/twips.h"
 
 #include <QTest>
@@ -15,6 +16,8 @@ private slots:
     void pointSizesAreWholePixels_data();
     void pointSizesAreWholePixels();
     void recountAddsTheSetFlagsOnly();
+    void waylandSessionsAskForX11First_data();
+    void waylandSessionsAskForX11First();
 };
 
 void Rules::windowsArePlacedHalfAcrossAndAThirdDown_data()
@@ -109,6 +112,41 @@ void Rules::recountAddsTheSetFlagsOnly()
     state.recountSolved();
     QCOMPARE(state.solvedCount, std::uint8_t(16));
     QVERIFY(state.allSolved());
+}
+
+void Rules::waylandSessionsAskForX11First_data()
+{
+    QTest::addColumn<QByteArray>("chosen");
+    QTest::addColumn<QByteArray>("waylandDisplay");
+    QTest::addColumn<QByteArray>("sessionType");
+    QTest::addColumn<QByteArray>("platform");
+    QTest::newRow("X11 session") << QByteArray() << QByteArray() << QByteArray("x11") << QByteArray();
+    QTest::newRow("Wayland display") << QByteArray() << QByteArray("wayland-0") << QByteArray() << QByteArray("xcb;wayland");
+    QTest::newRow("Wayland session") << QByteArray() << QByteArray() << QByteArray("wayland") << QByteArray("xcb;wayland");
+    QTest::newRow("the user's choice stands") << QByteArray("wayland") << QByteArray("wayland-0") << QByteArray("wayland")
+                                               << QByteArray("wayland");
+}
+
+void Rules::waylandSessionsAskForX11First()
+{
+    QFETCH(QByteArray, chosen);
+    QFETCH(QByteArray, waylandDisplay);
+    QFETCH(QByteArray, sessionType);
+    QFETCH(QByteArray, platform);
+    const QByteArray saved = qgetenv("QT_QPA_PLATFORM");
+    auto set = [](const char* name, const QByteArray& value) {
+        if (value.isEmpty())
+            qunsetenv(name);
+        else
+            qputenv(name, value);
+    };
+    set("QT_QPA_PLATFORM", chosen);
+    set("WAYLAND_DISPLAY", waylandDisplay);
+    set("XDG_SESSION_TYPE", sessionType);
+    tk::preferX11();
+    const QByteArray result = qgetenv("QT_QPA_PLATFORM");
+    set("QT_QPA_PLATFORM", saved);
+    QCOMPARE(result, platform);
 }
 
 QTEST_APPLESS_MAIN(Rules)
