@@ -1,9 +1,9 @@
 #include "intro/form1.h"
+#include "toolkit/icon.h"
 #include "toolkit/instance.h"
 #include "toolkit/program.h"
 
 #include <QApplication>
-#include <QIcon>
 
 int main(int argc, char** argv)
 {
@@ -12,7 +12,7 @@ int main(int argc, char** argv)
     // The windows are tool windows and the help box is the only ordinary one; closing
     // it must not end the program.
     QApplication::setQuitOnLastWindowClosed(false);
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/zorkolov.ico")));
+    QApplication::setWindowIcon(tk::loadIcon(QStringLiteral(":/assets/zorkolov.ico")));
 
     tk::Instance<Form1> intro;
     intro->showWindow();
