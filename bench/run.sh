@@ -17,17 +17,7 @@ out=${ZK_BENCH_BUILD:-$top/build-bench}
 
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-qpa-plugins libxcb1-dev libgl-dev
     fonts-liberation2 libxcb-xtest0-dev xvfb)
-missing=()
-for package in "${packages[@]}"; do
-    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-    sudo=()
-    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
-    echo "Installing: ${missing[*]}"
-    "${sudo[@]}" apt-get update -qq
-    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
+"$top/scripts/install-missing.sh" "${packages[@]}"
 
 # The game exactly as it ships (Release), without its tests; only the executable is built.
 game_args=(-DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF)
