@@ -1,5 +1,7 @@
 #include "toolkit/button.h"
 
+#include "toolkit/edges.h"
+
 #include <QKeyEvent>
 #include <QPainter>
 
@@ -27,22 +29,18 @@ void Button::paintEvent(QPaintEvent*)
     // The classic two-pixel edge: light above and left, dark below and right; pressed,
     // it turns into a plain dark outline and the caption moves one pixel down and right.
     const bool down = isDown();
-    const int x1 = r.left(), y1 = r.top(), x2 = r.right(), y2 = r.bottom();
+    const int w = r.width(), h = r.height();
+    const QColor shadow(0x808080);
     if (down) {
-        painter.setPen(Qt::black);
-        painter.drawRect(r.adjusted(0, 0, -1, -1));
-        painter.setPen(QColor(0x808080));
-        painter.drawRect(r.adjusted(1, 1, -2, -2));
+        outline(painter, r, Qt::black);
+        outline(painter, r.adjusted(1, 1, -1, -1), shadow);
     } else {
-        painter.setPen(Qt::white);
-        painter.drawLine(x1, y1, x2 - 1, y1);
-        painter.drawLine(x1, y1, x1, y2 - 1);
-        painter.setPen(Qt::black);
-        painter.drawLine(x1, y2, x2, y2);
-        painter.drawLine(x2, y1, x2, y2);
-        painter.setPen(QColor(0x808080));
-        painter.drawLine(x1 + 1, y2 - 1, x2 - 1, y2 - 1);
-        painter.drawLine(x2 - 1, y1 + 1, x2 - 1, y2 - 1);
+        fillLine(painter, 0, 0, w - 1, 1, Qt::white);
+        fillLine(painter, 0, 0, 1, h - 1, Qt::white);
+        fillLine(painter, 0, h - 1, w, 1, Qt::black);
+        fillLine(painter, w - 1, 0, 1, h, Qt::black);
+        fillLine(painter, 1, h - 2, w - 2, 1, shadow);
+        fillLine(painter, w - 2, 1, 1, h - 2, shadow);
     }
 
     const QRect textArea = r.adjusted(2, 2, -2, -2).translated(down ? 1 : 0, down ? 1 : 0);

@@ -1,5 +1,7 @@
 #include "toolkit/frame.h"
 
+#include "toolkit/edges.h"
+
 #include <QPainter>
 
 namespace tk {
@@ -18,11 +20,9 @@ void Frame::paintEvent(QPaintEvent*)
     painter.fillRect(rect(), background_);
     if (!border_)
         return;
-    const QRect r = rect();
-    painter.setPen(QColor(0x808080));
-    painter.drawRect(r.adjusted(0, 0, -2, -2));
-    painter.setPen(Qt::white);
-    painter.drawRect(r.adjusted(1, 1, -1, -1));
+    // Etched: a dark line with a light one one pixel down and to the right.
+    outline(painter, rect().adjusted(0, 0, -1, -1), QColor(0x808080));
+    outline(painter, rect().adjusted(1, 1, 0, 0), Qt::white);
 }
 
 } // namespace tk

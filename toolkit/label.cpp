@@ -1,5 +1,6 @@
 #include "toolkit/label.h"
 
+#include "toolkit/edges.h"
 #include "toolkit/wrappedtext.h"
 
 #include <QMouseEvent>
@@ -63,8 +64,7 @@ void Label::paintEvent(QPaintEvent*)
     if (opaque_)
         painter.fillRect(rect(), background_);
     if (border_) {
-        painter.setPen(Qt::black);
-        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+        outline(painter, rect(), Qt::black);
     }
     painter.setFont(font());
     painter.setPen(text_);

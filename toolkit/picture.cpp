@@ -1,5 +1,7 @@
 #include "toolkit/picture.h"
 
+#include "toolkit/edges.h"
+
 #include <QPainter>
 
 namespace tk {
@@ -33,8 +35,7 @@ void Picture::paintEvent(QPaintEvent*)
     if (!image_.isNull())
         painter.drawImage(imageArea(), image_);
     if (border_) {
-        painter.setPen(Qt::black);
-        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+        outline(painter, rect(), Qt::black);
     }
 }
 
