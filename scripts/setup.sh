@@ -9,7 +9,7 @@ build=${ZORKOLOV_BUILD:-$top/build}
 
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-qpa-plugins libxcb1-dev libgl-dev fonts-liberation2)
 if [ "${1:-}" = tests ]; then
-  packages+=(xvfb xauth xdotool openbox x11-utils imagemagick strace)
+  packages+=(xvfb xauth xdotool openbox x11-utils imagemagick strace fonts-dejavu-core)
 fi
 
 "$top/scripts/install-missing.sh" "${packages[@]}"

@@ -133,17 +133,53 @@ start_session() { # WIDTHxHEIGHT
     start_wm
 }
 
-# launch_game: starts the game with no arguments; GAME_PID is its process.
+# launch_game: starts the game with no arguments; GAME_PID is its process. A case may
+# start a second game once the first has ended.
 launch_game() {
-    mkdir -m 700 "$E2E_TMP/runtime"
+    [[ -d $E2E_TMP/runtime ]] || mkdir -m 700 "$E2E_TMP/runtime"
     QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$E2E_TMP/runtime \
         "$E2E_GAME" </dev/null >"$E2E_TMP/game.log" 2>&1 &
     GAME_PID=$!
     remember_pid "$GAME_PID"
 }
 
-game_has_ended() {
-    [[ ! -e /proc/$GAME_PID ]] || [[ $(awk '{print $3}' "/proc/$GAME_PID/stat" 2>/dev/null) == Z ]]
+process_has_ended() { # PID
+    [[ ! -e /proc/$1 ]] || [[ $(awk '{print $3}' "/proc/$1/stat" 2>/dev/null) == Z ]]
+}
+
+game_has_ended() { process_has_ended "$GAME_PID"; }
+
+# launch_game_traced TRACE CALLS: like launch_game, under strace recording the system
+# calls CALLS (a list for strace's -e trace=) of the game and of all it starts, one file
+# TRACE.<id> per process and thread so that no call is split across lines. GAME_PID is
+# the game itself, TRACER_PID strace, whose exit status is the game's.
+launch_game_traced() {
+    [[ -d $E2E_TMP/runtime ]] || mkdir -m 700 "$E2E_TMP/runtime"
+    # -I1: otherwise strace, given -o and a command, ignores the cleanup's SIGTERM.
+    QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$E2E_TMP/runtime \
+        strace -ff -qq -I1 -e "trace=$2" -o "$1" "$E2E_GAME" </dev/null >"$E2E_TMP/game.log" 2>&1 &
+    TRACER_PID=$!
+    remember_pid "$TRACER_PID"
+    wait_until "strace to start the game" traced_game_started
+    remember_pid "$GAME_PID"
+}
+
+traced_game_started() { # sets GAME_PID once strace's child runs the game
+    local child
+    child=$(cat "/proc/$TRACER_PID/task/$TRACER_PID/children" 2>/dev/null) || return 1
+    child=${child%% *}
+    [[ -n $child && $(readlink "/proc/$child/exe") == "$(readlink -f "$E2E_GAME")" ]] || return 1
+    GAME_PID=$child
+}
+
+# expect_traced_game_exit STATUS: the traced game ends with STATUS; afterwards the
+# trace is complete.
+expect_traced_game_exit() {
+    wait_until "the game to end" game_has_ended
+    wait_until "strace to finish" process_has_ended "$TRACER_PID"
+    GAME_STATUS=0
+    wait "$TRACER_PID" || GAME_STATUS=$?
+    expect_eq "exit status of the game" "$1" "$GAME_STATUS"
 }
 
 # wait_for_game_exit: waits for the game to end; GAME_STATUS is its exit status. Not
@@ -325,16 +361,20 @@ click_task() { # BOARD N: the middle of task button N
 
 # tile_states BOARD: 16 characters, tile 1 first: R for a closed (red) tile, . for an
 # open one. A tile counts as closed when all four points near its corners, clear of
-# its caption, are pure red; the picture under it is not red all over.
+# its caption, are pure red; the picture under it is not red all over. For a game run
+# with QT_SCALE_FACTOR, TILE_SCALE is that factor in thousandths.
 TILE_PROBES=(6 6 80 6 6 110 80 110)
+TILE_SCALE=1000
 tile_states() {
-    local board=$1 left top k i points=() geometry
+    local board=$1 left top k i x y points=() geometry
     geometry=$(window_geometry "$board") || return 1
     read -r left top _ <<<"$geometry"
     for k in {1..16}; do
         for ((i = 0; i < ${#TILE_PROBES[@]}; i += 2)); do
-            points+=($((left + $(tile_left "$k") + TILE_PROBES[i]))
-                $((top + $(tile_top "$k") + TILE_PROBES[i + 1])))
+            x=$(($(tile_left "$k") + TILE_PROBES[i]))
+            y=$(($(tile_top "$k") + TILE_PROBES[i + 1]))
+            points+=($((left + (x * TILE_SCALE + 500) / 1000))
+                $((top + (y * TILE_SCALE + 500) / 1000)))
         done
     done
     snapshot "$E2E_TMP/tiles.png" || return 1

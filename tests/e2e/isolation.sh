@@ -1,0 +1,125 @@
+#!/usr/bin/env bash
+# Isolation: through a whole game, traced with strace, the program opens no network
+# socket, connects to the X server only (and to the session bus the environment names,
+# if any) and writes no file except fontconfig's cache.
+source "${2:-$(dirname "$0")}/harness.sh" "$1"
+
+command -v strace >/dev/null || { echo "missing tool: strace" >&2; exit 2; }
+
+# The *at and renameat2 forms are what glibc may use for the calls of the same name;
+# execve shows whether anything else gets started.
+CALLS=socket,connect,bind,open,openat,creat,rename,renameat,renameat2,unlink,unlinkat
+CALLS+=,mkdir,mkdirat,execve
+
+play_whole_game() {
+    local intro board
+    intro=$(wait_viewable Form1)
+    click_at "$intro" 630 236
+    board=$(wait_viewable Form2)
+    play_to_reveal "$board"
+    click_at "$board" "${HELP_BUTTON[@]}"
+    wait_for_focus "$(wait_viewable help)"
+    press_keys Escape
+    wait_until "the help box to close" help_is_gone
+    wait_for_focus "$board"
+    click_at "$board" "${END_BUTTON[@]}"
+}
+
+help_is_gone() { [[ -z $(find_viewable_window help) ]]; }
+
+# trace_faults TRACE_FILE...: one line for each call that breaks the rules above.
+# Allowed: AF_UNIX sockets; connect to the X display's socket (abstract or not) and to
+# the D-Bus socket the environment names (Qt looks for a session bus: local, not
+# network); opening /dev/null for writing (it keeps nothing); writes, renames, removals
+# and new folders under fontconfig's cache; mkdir of the runtime folder the environment
+# gave, failing with EEXIST (Qt checks that it is there); the one execve that starts the
+# game. With no bus named, libdbus tries to run dbus-launch; where one is installed and
+# starts, that shows up here as a fault.
+trace_faults() {
+    local display=${DISPLAY#:}
+    display=${display%%.*}
+    local bus=
+    [[ ${DBUS_SESSION_BUS_ADDRESS:-} =~ ^unix:path=([^,]*) ]] && bus=${BASH_REMATCH[1]}
+    awk -v x11="/tmp/.X11-unix/X$display" -v bus="$bus" -v cache="$XDG_CACHE_HOME/fontconfig" \
+        -v runtime="$E2E_TMP/runtime" -v game="$E2E_GAME" '
+        function paths(line, list,   n) { # the quoted paths of a call
+            n = 0
+            while (match(line, /"[^"]*"/)) {
+                list[++n] = substr(line, RSTART + 1, RLENGTH - 2)
+                line = substr(line, RSTART + RLENGTH)
+            }
+            return n
+        }
+        function in_cache(p) { return p == cache || index(p, cache "/") == 1 }
+        function fault(why) { print why ": " $0 }
+        /^socket\(/ {
+            family = $0; sub(/^socket\(/, "", family); sub(/,.*/, "", family)
+            if (family != "AF_UNIX") fault("socket of family " family)
+            next
+        }
+        /^connect\(/ {
+            if (!match($0, /sun_path=@?"[^"]*"/)) { fault("connect not to a local socket"); next }
+            to = substr($0, RSTART + 9, RLENGTH - 9); gsub(/"/, "", to)
+            if (to != x11 && to != "@" x11 && (bus == "" || to != bus)) fault("connect")
+            next
+        }
+        /^bind\(/ { fault("bind"); next }
+        /^execve\(/ {
+            paths($0, p)
+            if (/\) += 0$/ && !(p[1] == game && ++game_started == 1)) fault("started a program")
+            next
+        }
+        /^(open|openat|creat)\(/ {
+            if (!/^creat\(/ && !/O_WRONLY|O_RDWR|O_CREAT|O_TRUNC|O_APPEND/) next
+            paths($0, p)
+            if (p[1] != "/dev/null" && !in_cache(p[1])) fault("opened for writing")
+            next
+        }
+        /^(mkdir|mkdirat)\(/ {
+            paths($0, p)
+            if (p[1] == runtime && /\) += -1 EEXIST /) next
+        }
+        /^(rename|renameat|renameat2|unlink|unlinkat|mkdir|mkdirat)\(/ {
+            n = paths($0, p)
+            for (i = 1; i <= n; i++) if (!in_cache(p[i])) { fault("changed a file"); break }
+        }' "$@"
+}
+
+# trace_summary TRACE_FILE...: the socket families and connect targets seen.
+trace_summary() {
+    local families targets
+    families=$(sed -n 's/^socket(\([A-Z0-9_]*\),.*/\1/p' "$@" | sort | uniq -c | awk '{printf "%s%s×%s", (NR > 1 ? " " : ""), $2, $1}')
+    targets=$(grep -ho '^connect([0-9]*, {sa_family=[A-Z0-9_]*\(, sun_path=@\?"[^"]*"\)\?' "$@" |
+        sed 's/^connect([0-9]*, {//' | sort | uniq -c | awk '{n = $1; $1 = ""; printf "%s%s ×%s", (NR > 1 ? "; " : ""), substr($0, 2), n}')
+    echo "sockets: ${families:-none}; connects: ${targets:-none}"
+}
+
+isolated_game() { # BUS: how DBUS_SESSION_BUS_ADDRESS is set
+    start_session 1024x768
+    case $1 in
+    unset) unset DBUS_SESSION_BUS_ADDRESS ;;
+    missing) export DBUS_SESSION_BUS_ADDRESS=unix:path=$E2E_TMP/no-bus ;;
+    esac
+    mkdir -p "$E2E_TMP/home" "$E2E_TMP/xdg-cache"
+    export HOME=$E2E_TMP/home XDG_CACHE_HOME=$E2E_TMP/xdg-cache
+    launch_game_traced "$E2E_TMP/trace" "$CALLS"
+    play_whole_game
+    expect_traced_game_exit 0
+
+    local traces=("$E2E_TMP"/trace.*) faults
+    [[ -s $E2E_TMP/trace.$GAME_PID ]] || fail "no trace of the game was written"
+    grep -q '^connect(' "${traces[@]}" || fail "the trace shows no connect, not even to X"
+    echo "# $1: $(trace_summary "${traces[@]}")"
+    faults=$(trace_faults "${traces[@]}")
+    [[ -z $faults ]] || fail "$(printf 'not isolated:\n%s' "$faults")"
+}
+
+while read -r bus what; do
+    run_case "a whole game with $what: only local sockets, X only, no writes, exit 0" \
+        isolated_game "$bus"
+done <<'EOF'
+unset   DBUS_SESSION_BUS_ADDRESS unset
+missing DBUS_SESSION_BUS_ADDRESS naming a socket that does not exist
+EOF
+
+finish
