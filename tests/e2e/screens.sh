@@ -138,6 +138,18 @@ board_in_proportion() { # F SCREEN
             fail "no $colour for '$name' on the board at scale $f"
         expect_near "edges of '$name' at scale $f, scaled down" "$expected" "$actual"
     done
+
+    # Every one-pixel line across the victory button and its frame survives the scaling,
+    # and no fill shows past the line that borders it.
+    expect_eq "colours down through the victory button at scale $f" \
+        "$(colours_down "$E2E_TMP/at-1.png" 400 0 64)" \
+        "$(colours_down "$E2E_TMP/at-f.png" "$(scaled "$f" 400)" 0 "$(scaled "$f" 64)")"
+}
+
+# colours_down FILE X Y HEIGHT: the colours met going down column X, each run once.
+colours_down() {
+    convert "$1" -crop "1x$4+$2+$3" +repage -depth 8 txt:- |
+        grep -o '#[0-9A-F]\{6\}' | uniq | tr '\n' ' '
 }
 
 while read -r f screen; do
