@@ -6,9 +6,11 @@
 #include <QGuiApplication>
 #include <QPalette>
 #include <QWindow>
+#ifdef ZK_HAVE_XCB
 #include <cstdlib>
 #include <cstring>
 #include <xcb/xcb.h>
+#endif
 
 namespace tk {
 
@@ -79,6 +81,7 @@ void Window::closeEvent(QCloseEvent* event)
 // state ourselves while the window is still unmapped; Qt merges its own states in.
 void Window::markSkipTaskbar()
 {
+#ifdef ZK_HAVE_XCB
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     if (!x11 || !x11->connection())
         return;
@@ -96,6 +99,7 @@ void Window::markSkipTaskbar()
         return;
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(winId()),
                         state, XCB_ATOM_ATOM, 32, 1, &skipTaskbar);
+#endif
 }
 
 } // namespace tk
