@@ -156,6 +156,8 @@ game_has_ended() { process_has_ended "$GAME_PID"; }
 launch_game_traced() {
     [[ -d $E2E_TMP/runtime ]] || mkdir -m 700 "$E2E_TMP/runtime"
     # -I1: otherwise strace, given -o and a command, ignores the cleanup's SIGTERM.
+    # LeakSanitizer cannot work under ptrace, so a sanitizer build leaves it out here.
+    ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
     QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$E2E_TMP/runtime \
         strace -ff -qq -I1 -e "trace=$2" -o "$1" "$E2E_GAME" </dev/null >"$E2E_TMP/game.log" 2>&1 &
     TRACER_PID=$!
