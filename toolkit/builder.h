@@ -17,7 +17,6 @@ public:
     QWidget* operator[](const QString& name) const { return widgets_.value(name); }
     template <class T> T* get(const QString& name) const { return qobject_cast<T*>(widgets_.value(name)); }
     void add(const QString& name, QWidget* widget) { widgets_.insert(name, widget); }
-    qsizetype size() const { return widgets_.size(); }
 
 private:
     QHash<QString, QWidget*> widgets_;

@@ -29,8 +29,6 @@ public:
     // The area the text is laid out in, and the text laid out there.
     QRect textArea() const;
     WrappedText layoutText() const;
-    // The caption as Qt lays it out: CR LF and lone CR become line breaks.
-    QString displayText() const;
 
 signals:
     void clicked();
@@ -41,6 +39,9 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    // The caption as Qt lays it out: CR LF and lone CR become line breaks.
+    QString displayText() const;
+
     QString caption_;
     Align align_ = Align::Centre;
     bool border_ = false;
