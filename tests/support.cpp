@@ -1,6 +1,5 @@
 #include "support.h"
 
-#include "toolkit/twips.h"
 #include "toolkit/window.h"
 
 #include <QApplication>
@@ -15,9 +14,9 @@ QPoint centreInWindow(const QWidget* widget)
     return widget->mapTo(widget->window(), widget->rect().center());
 }
 
-QPoint windowPixel(double leftTwips, double topTwips)
+QPoint tileCentre(int k)
 {
-    return tk::toPixels(leftTwips, topTwips);
+    return {8 + 88 * ((k - 1) % 4) + 45, 8 + 120 * ((k - 1) / 4) + 60};
 }
 
 void clickAt(QWidget* window, const QPoint& pixel)

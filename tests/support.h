@@ -9,8 +9,8 @@ namespace support {
 
 // Where a widget's centre lies in its window, in pixels.
 QPoint centreInWindow(const QWidget* widget);
-// A window pixel given in twips from the window's top left corner.
-QPoint windowPixel(double leftTwips, double topTwips);
+// The middle of board cell k (1 to 16), where tile k lies, in board pixels.
+QPoint tileCentre(int k);
 
 // A left click at a window pixel, dispatched by Qt as if from the platform.
 void clickAt(QWidget* window, const QPoint& pixel);

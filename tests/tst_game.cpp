@@ -103,7 +103,7 @@ void Games::click(const QString& what)
 {
     if (what.startsWith("tile")) {
         const int k = what.mid(4).toInt();
-        support::clickAt(board_, {8 + 88 * ((k - 1) % 4) + 45, 8 + 120 * ((k - 1) / 4) + 60});
+        support::clickAt(board_, support::tileCentre(k));
     } else if (what.startsWith("task")) {
         support::clickOn(board_->element(game::taskButtonName(what.mid(4).toInt())));
     } else if (what == "victory") {

@@ -13,13 +13,9 @@
 
 using support::clickAt;
 using support::focusName;
+using support::tileCentre;
 
 namespace {
-
-QPoint tileCentre(int k)
-{
-    return {8 + 88 * ((k - 1) % 4) + 45, 8 + 120 * ((k - 1) / 4) + 60};
-}
 
 QString clue(int task)
 {

@@ -26,6 +26,15 @@ QImage selfNamingPicture()
     return image;
 }
 
+// The piece that lies in board cell `cell`, or 0 if none does.
+int pieceInCell(int cell)
+{
+    for (int k = 1; k <= 16; ++k)
+        if (game::crop(k).boardCell == cell)
+            return k;
+    return 0;
+}
+
 QPoint origin(QRgb pixel)
 {
     const int high = qBlue(pixel);
@@ -110,10 +119,7 @@ void Pictures::shuffleShowsNoCellInItsOwnPlace()
     const int shown[16] {15, 6, 1, 12, 9, 16, 4, 10, 7, 14, 5, 8, 2, 13, 11, 3};
     QSet<int> pieces;
     for (int cell = 1; cell <= 16; ++cell) {
-        int piece = 0;
-        for (int k = 1; k <= 16; ++k)
-            if (game::crop(k).boardCell == cell)
-                piece = k;
+        const int piece = pieceInCell(cell);
         QVERIFY(piece);
         pieces.insert(piece);
         QCOMPARE(game::crop(piece).pictureCell, shown[cell - 1]);
@@ -190,7 +196,7 @@ void Pictures::openBoardShowsTheShuffledPieces()
     board.exitSequence = [] {};
     QVERIFY(support::showAndWait(&board));
     for (int k = 1; k <= 16; ++k)
-        support::clickAt(&board, {8 + 88 * ((k - 1) % 4) + 45, 8 + 120 * ((k - 1) / 4) + 60});
+        support::clickAt(&board, support::tileCentre(k));
     for (int k = 1; k <= 16; ++k)
         QVERIFY(board.tile(k)->isHidden());
 
@@ -198,10 +204,7 @@ void Pictures::openBoardShowsTheShuffledPieces()
     const QImage screen = board.grab().toImage().convertToFormat(QImage::Format_RGB32);
     const int pictureCellOfBoardCell[16] {15, 6, 1, 12, 9, 16, 4, 10, 7, 14, 5, 8, 2, 13, 11, 3};
     for (int cell = 1; cell <= 16; ++cell) {
-        int piece = 0;
-        for (int k = 1; k <= 16; ++k)
-            if (game::crop(k).boardCell == cell)
-                piece = k;
+        const int piece = pieceInCell(cell);
         const game::Crop& c = game::crop(piece);
         QCOMPARE(c.pictureCell, pictureCellOfBoardCell[cell - 1]);
         // What the box should show: the crop, rows reversed where upside down, stretched
@@ -243,7 +246,7 @@ void Pictures::revealShowsTheWholePictureUpright()
     Form2& board = intro.board();
     QVERIFY(support::showAndWait(&board));
     for (int k = 1; k <= 16; ++k)
-        support::clickAt(&board, {8 + 88 * ((k - 1) % 4) + 45, 8 + 120 * ((k - 1) / 4) + 60});
+        support::clickAt(&board, support::tileCentre(k));
     support::clickOn(board.element("Command18"));
     for (int k = 1; k <= 16; ++k)
         QVERIFY(board.element(QString("I%1").arg(k))->isHidden());

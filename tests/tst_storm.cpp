@@ -156,7 +156,8 @@ void Storm::boardSurvivesARandomStorm()
         QPoint where(random.bounded(window->width()), random.bounded(window->height()));
         if (!onIntro && random.bounded(3) == 0) {
             const int k = random.bounded(1, 17);
-            where = {8 + 88 * ((k - 1) % 4) + (random.bounded(2) ? 89 : 45), 8 + 120 * ((k - 1) / 4) + 60};
+            // The middle of the tile, or the strip it shares with its right-hand neighbour.
+            where = support::tileCentre(k) + QPoint(random.bounded(2) ? 44 : 0, 0);
         }
         const Event event {action, onIntro, where};
         if (wouldExit(event))
