@@ -24,8 +24,9 @@ game_args=(-DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF)
 build() { # SOURCE BUILD TARGET [ARGS...]
     local source=$1 dir=$2 target=$3
     shift 3
-    if [ ! -f "$dir/CMakeCache.txt" ]; then
-        cmake -S "$source" -B "$dir" -G Ninja "$@" >"$dir.configure.log" 2>&1 ||
+    # As in scripts/setup.sh: a configure that failed or was cut short starts afresh.
+    if [ ! -f "$dir/build.ninja" ] || [ ! -f "$dir/CMakeCache.txt" ]; then
+        cmake --fresh -S "$source" -B "$dir" -G Ninja "$@" >"$dir.configure.log" 2>&1 ||
             { cat "$dir.configure.log" >&2; exit 1; }
     fi
     cmake --build "$dir" --target "$target" >"$dir.build.log" 2>&1 || { cat "$dir.build.log" >&2; exit 1; }
