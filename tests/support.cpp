@@ -76,8 +76,27 @@ void key(QWidget* window, int key, int modifiers)
                     static_cast<Qt::KeyboardModifiers>(modifiers));
 }
 
+namespace {
+
+QtMessageHandler testLogger = nullptr;
+
+// Qt's offscreen platform answers every tool window it shows with notices that it
+// cannot raise it or pass on its size hints: facts of the test platform, not faults of
+// the game, so they stay out of the test logs. Everything else goes to the test logger.
+void dropOffscreenNotices(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type == QtWarningMsg && message.startsWith(QLatin1String("This plugin does not support ")))
+        return;
+    testLogger(type, context, message);
+}
+
+} // namespace
+
 bool showAndWait(QWidget* window)
 {
+    // Installed once the test logger is in place, which is before the first test runs.
+    if (!testLogger)
+        testLogger = qInstallMessageHandler(dropOffscreenNotices);
     if (auto* tkWindow = qobject_cast<tk::Window*>(window))
         tkWindow->showWindow();
     else
