@@ -254,7 +254,8 @@ void Input::buttonRowOverlapReachesTheLowerRow_data()
 {
     QTest::addColumn<QPoint>("where");
     QTest::addColumn<QString>("reached");
-    // Rows are 58 pixels high on a pitch of 56: the top line of a row lies in the one above.
+    // Rows are 58 pixels high on a pitch of 56: the top two lines of a row lie over the
+    // row above.
     auto button = [](int n) { return boardPlace(game::taskButtonName(n)); };
     for (int n : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}) {
         const QPoint where(middle(button(n)).x(), button(n + 4).top());
