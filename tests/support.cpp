@@ -1,5 +1,9 @@
 #include "support.h"
 
+#include "board/crops.h"
+#include "board/layout.h"
+#include "intro/layout.h"
+#include "toolkit/places.h"
 #include "toolkit/window.h"
 
 #include <QApplication>
@@ -14,9 +18,40 @@ QPoint centreInWindow(const QWidget* widget)
     return widget->mapTo(widget->window(), widget->rect().center());
 }
 
+QRect boardPlace(const QString& name)
+{
+    static const QList<tk::Element> table = game::boardLayout();
+    const QRect place = tk::placeInWindow(table, name);
+    if (place.isNull())
+        qFatal("the board has no element %s", qPrintable(name));
+    return place;
+}
+
+QRect introPlace(const QString& name)
+{
+    static const QList<tk::Element> table = intro::introLayout();
+    const QRect place = tk::placeInWindow(table, name);
+    if (place.isNull())
+        qFatal("the intro has no element %s", qPrintable(name));
+    return place;
+}
+
+QPoint middle(const QRect& rect)
+{
+    return rect.topLeft() + QPoint(rect.width() / 2, rect.height() / 2);
+}
+
 QPoint tileCentre(int k)
 {
-    return {8 + 88 * ((k - 1) % 4) + 45, 8 + 120 * ((k - 1) / 4) + 60};
+    return middle(boardPlace(QStringLiteral("Label%1").arg(k)));
+}
+
+int pieceInCell(int cell)
+{
+    for (int k = 1; k <= 16; ++k)
+        if (game::crop(k).boardCell == cell)
+            return k;
+    return 0;
 }
 
 void clickAt(QWidget* window, const QPoint& pixel)
@@ -41,8 +76,27 @@ void key(QWidget* window, int key, int modifiers)
                     static_cast<Qt::KeyboardModifiers>(modifiers));
 }
 
+namespace {
+
+QtMessageHandler testLogger = nullptr;
+
+// Qt's offscreen platform answers every tool window it shows with notices that it
+// cannot raise it or pass on its size hints: facts of the test platform, not faults of
+// the game, so they stay out of the test logs. Everything else goes to the test logger.
+void dropOffscreenNotices(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type == QtWarningMsg && message.startsWith(QLatin1String("This plugin does not support ")))
+        return;
+    testLogger(type, context, message);
+}
+
+} // namespace
+
 bool showAndWait(QWidget* window)
 {
+    // Installed once the test logger is in place, which is before the first test runs.
+    if (!testLogger)
+        testLogger = qInstallMessageHandler(dropOffscreenNotices);
     if (auto* tkWindow = qobject_cast<tk::Window*>(window))
         tkWindow->showWindow();
     else

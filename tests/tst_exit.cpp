@@ -29,8 +29,8 @@ void Exit::init()
 
 void Exit::yesInItsOverlapWithNoEndsTheProgram()
 {
-    // "Да!" spans x 424 .. 560 and "Нет!" 560 .. 696: the shared column belongs to "Да!".
-    const QPoint strip(560, 236);
+    // "Нет!" begins on the last column of "Да!": the shared column belongs to "Да!".
+    const QPoint strip(support::introPlace("Command2").left(), support::middle(support::introPlace("Command1")).y());
     QCOMPARE(support::widgetAt(intro_.get(), strip)->objectName(), QString("Command1"));
     support::clickAt(intro_.get(), strip);
 

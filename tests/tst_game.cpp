@@ -109,7 +109,7 @@ void Games::click(const QString& what)
     } else if (what == "victory") {
         support::clickOn(board_->element("Command18"));
     } else if (what == "strip15-16") {
-        support::clickAt(board_, {272, 428});
+        support::clickAt(board_, {support::boardPlace("Label16").left(), support::tileCentre(15).y()});
     }
 }
 
@@ -269,7 +269,7 @@ void Games::helpBoxIsModalAndLeavesTheBoardAsItWas()
         QCOMPARE(text->text(), qtext(texts::helpText));
 
         // Nothing on either window answers while the box is open.
-        support::clickAt(board_, {8 + 88 + 45, 8 + 120 * 2 + 60}); // tile 10
+        support::clickAt(board_, support::tileCentre(10));
         support::clickOn(board_->element("Command7"));
         support::clickOn(board_->element("Command1"));
         inspected = true;

@@ -3,16 +3,22 @@
 #include "support.h"
 
 #include "board/form2.h"
+#include "board/layout.h"
 #include "board/qtext.h"
 #include "board/texts.h"
 #include "intro/form1.h"
+#include "intro/layout.h"
 #include "toolkit/label.h"
+#include "toolkit/twips.h"
 
 #include <QAbstractButton>
 #include <QTest>
 
+using support::boardPlace;
 using support::clickAt;
 using support::focusName;
+using support::introPlace;
+using support::middle;
 using support::tileCentre;
 
 namespace {
@@ -107,8 +113,14 @@ void Input::introClicksOutsideTheButtonsChangeNothing()
 {
     for (const char* name : {"Label1", "Label2", "Label3", "Label4", "Label5", "Label6", "Image1"})
         support::clickOn(intro_->element(name));
-    // The frame's own background, the two shadows and the window's background.
-    for (QPoint where : {QPoint(420, 84), QPoint(709, 200), QPoint(400, 485), QPoint(5, 510)}) {
+    // The frame's own background, the two shadows where they show past what lies in
+    // front of them, and the window's background near its bottom left corner.
+    const QRect frame = introPlace("Frame1");
+    const QPoint places[] {frame.topLeft() + QPoint(4, 4),
+                           QPoint(frame.right() + 4, middle(introPlace("Shape1")).y()),
+                           QPoint(middle(introPlace("Shape2")).x(), introPlace("Label4").bottom() + 4),
+                           QPoint(5, tk::toPixels(intro::IntroHeight) - 10)};
+    for (QPoint where : places) {
         QVERIFY(!qobject_cast<QAbstractButton*>(support::widgetAt(intro_.get(), where)));
         clickAt(intro_.get(), where);
     }
@@ -200,8 +212,13 @@ void Input::clickOnAButtonGivesItTheFocusAndOnALabelDoesNot()
     QCOMPARE(focusName(), QString("Command7"));
     for (const char* name : {"L00", "Label3", "Sh1"})
         support::clickOn(board_->element(name));
-    // The two frames' own backgrounds, and the window's between them.
-    for (QPoint where : {QPoint(372, 70), QPoint(372, 300), QPoint(933, 254)}) {
+    // The two frames' own backgrounds left of what they hold, and the window's between
+    // them.
+    const QRect top = boardPlace("Frame1"), bottom = boardPlace("Frame2");
+    const QPoint places[] {QPoint(top.left() + 4, boardPlace("Command18").bottom() + 10),
+                           QPoint(bottom.left() + 4, bottom.top() + 44),
+                           QPoint(bottom.right() + 4, bottom.top() - 2)};
+    for (QPoint where : places) {
         QVERIFY(!qobject_cast<QAbstractButton*>(support::widgetAt(board_, where)));
         clickAt(board_, where);
     }
@@ -220,7 +237,7 @@ void Input::tileOverlapReachesTheRightHandTileThenTheLeft()
 {
     QFETCH(int, left);
     showBoard();
-    const QPoint strip(8 + 88 * ((left - 1) % 4) + 88, tileCentre(left).y());
+    const QPoint strip(boardPlace(QString("Label%1").arg(left + 1)).left(), tileCentre(left).y());
     QCOMPARE(support::widgetAt(board_, strip)->objectName(), QString("Label%1").arg(left + 1));
     clickAt(board_, strip);
     QVERIFY(!board_->tile(left + 1)->isVisible());
@@ -237,15 +254,18 @@ void Input::buttonRowOverlapReachesTheLowerRow_data()
 {
     QTest::addColumn<QPoint>("where");
     QTest::addColumn<QString>("reached");
-    // Rows are 58 pixels high on a pitch of 56; Frame2 lies at (368, 256).
+    // Rows are 58 pixels high on a pitch of 56: the top two lines of a row lie over the
+    // row above.
+    auto button = [](int n) { return boardPlace(game::taskButtonName(n)); };
     for (int n : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}) {
-        const QPoint where(368 + 8 + 136 * ((n - 1) % 4) + 66, 256 + 8 + 56 * ((n - 1) / 4) + 56);
-        QTest::newRow(qPrintable(QString("%1 over %2").arg(n + 4).arg(n)))
-            << where << (n + 4 == 1 ? QString("C1") : QString("Command%1").arg(n + 4));
+        const QPoint where(middle(button(n)).x(), button(n + 4).top());
+        QTest::newRow(qPrintable(QString("%1 over %2").arg(n + 4).arg(n))) << where << game::taskButtonName(n + 4);
     }
-    QTest::newRow("? over 13") << QPoint(368 + 70, 256 + 232) << QString("Command17");
-    QTest::newRow("14 over END") << QPoint(368 + 150, 256 + 232) << QString("Command14");
-    QTest::newRow("16 over END") << QPoint(368 + 500, 256 + 233) << QString("Command16");
+    // The row of "?" and END lies over the last two lines of the buttons 13 to 16.
+    const QRect help = boardPlace("Command17"), end = boardPlace("Command1");
+    QTest::newRow("? over 13") << QPoint(middle(help).x(), help.top()) << QString("Command17");
+    QTest::newRow("14 over END") << QPoint(middle(button(14)).x(), end.top()) << QString("Command14");
+    QTest::newRow("16 over END") << QPoint(middle(button(16)).x(), button(16).bottom()) << QString("Command16");
 }
 
 void Input::buttonRowOverlapReachesTheLowerRow()
@@ -265,7 +285,7 @@ void Input::hiddenTileTakesNoClickAndThePieceBeneathGetsIt()
     showBoard();
     clickAt(board_, tileCentre(1));
     QVERIFY(!board_->tile(1)->isVisible());
-    QCOMPARE(support::widgetAt(board_, tileCentre(1))->objectName(), QString("I4"));
+    QCOMPARE(support::widgetAt(board_, tileCentre(1))->objectName(), QString("I%1").arg(support::pieceInCell(1)));
     const QString before = board_->label("L00")->caption();
     clickAt(board_, tileCentre(1));
     QCOMPARE(board_->solved1, game::SolvedFlag(1));

@@ -59,10 +59,9 @@ QList<Row> boardRows()
                      120.0 + 1800 * ((n - 1) / 4), 1350, 1800, 0xFF0000, 0x000000, 24, "b",
                      QString("\r\n$%1\r\nYES!").arg(n), true, "centre"});
     }
-    // Which piece lies in which board cell.
-    const int pieceInCell[16] {4, 3, 1, 6, 5, 2, 13, 7, 8, 15, 9, 16, 11, 14, 10, 12};
+    // Each piece lies in the board cell the crop table gives it (checked in tst_pictures).
     for (int cell = 1; cell <= 16; ++cell)
-        rows.append({QString("I%1").arg(pieceInCell[cell - 1]), "picture", "", 120.0 + 1320 * ((cell - 1) % 4),
+        rows.append({QString("I%1").arg(support::pieceInCell(cell)), "picture", "", 120.0 + 1320 * ((cell - 1) % 4),
                      120.0 + 1800 * ((cell - 1) / 4), 1350, 1800, None, None, 0, "", "", true, ""});
     return rows;
 }

@@ -26,15 +26,6 @@ QImage selfNamingPicture()
     return image;
 }
 
-// The piece that lies in board cell `cell`, or 0 if none does.
-int pieceInCell(int cell)
-{
-    for (int k = 1; k <= 16; ++k)
-        if (game::crop(k).boardCell == cell)
-            return k;
-    return 0;
-}
-
 QPoint origin(QRgb pixel)
 {
     const int high = qBlue(pixel);
@@ -116,17 +107,17 @@ void Pictures::cropsCoverThePictureAsDivided()
 
 void Pictures::shuffleShowsNoCellInItsOwnPlace()
 {
-    const int shown[16] {15, 6, 1, 12, 9, 16, 4, 10, 7, 14, 5, 8, 2, 13, 11, 3};
-    QSet<int> pieces;
+    QSet<int> pieces, shown;
     for (int cell = 1; cell <= 16; ++cell) {
-        const int piece = pieceInCell(cell);
-        QVERIFY(piece);
+        const int piece = support::pieceInCell(cell);
+        QVERIFY2(piece, qPrintable(QString("no piece in board cell %1").arg(cell)));
         pieces.insert(piece);
-        QCOMPARE(game::crop(piece).pictureCell, shown[cell - 1]);
-        QVERIFY(shown[cell - 1] != cell);
+        shown.insert(game::crop(piece).pictureCell);
+        QVERIFY(game::crop(piece).pictureCell != cell);
         QCOMPARE(game::crop(piece).upsideDown, cell == 9 || cell == 11 || cell == 12);
     }
     QCOMPARE(pieces.size(), 16);
+    QCOMPARE(shown.size(), 16);
 }
 
 void Pictures::cutPiecesComeFromTheirRectangles()
@@ -202,14 +193,13 @@ void Pictures::openBoardShowsTheShuffledPieces()
 
     const QImage full(":/assets/spy.bmp");
     const QImage screen = board.grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const int pictureCellOfBoardCell[16] {15, 6, 1, 12, 9, 16, 4, 10, 7, 14, 5, 8, 2, 13, 11, 3};
     for (int cell = 1; cell <= 16; ++cell) {
-        const int piece = pieceInCell(cell);
+        const int piece = support::pieceInCell(cell);
         const game::Crop& c = game::crop(piece);
-        QCOMPARE(c.pictureCell, pictureCellOfBoardCell[cell - 1]);
         // What the box should show: the crop, rows reversed where upside down, stretched
-        // into the 88 x 118 pixels inside its border.
-        QImage expected(88, 118, QImage::Format_RGB32);
+        // into the pixels inside its border.
+        const QRect inside = support::boardPlace(QString("I%1").arg(piece)).adjusted(1, 1, -1, -1);
+        QImage expected(inside.size(), QImage::Format_RGB32);
         QPainter painter(&expected);
         QImage crop = full.copy(c.x, c.y, c.width, c.height);
         if (c.upsideDown)
@@ -217,10 +207,10 @@ void Pictures::openBoardShowsTheShuffledPieces()
         painter.drawImage(expected.rect(), crop);
         painter.end();
 
-        const QPoint topLeft(8 + 88 * ((cell - 1) % 4) + 1, 8 + 120 * ((cell - 1) / 4) + 1);
+        const QPoint topLeft = inside.topLeft();
         int differing = 0, compared = 0;
-        for (int y = 3; y < 115; ++y)
-            for (int x = 3; x < 85; ++x, ++compared)
+        for (int y = 3; y < inside.height() - 3; ++y)
+            for (int x = 3; x < inside.width() - 3; ++x, ++compared)
                 differing += screen.pixel(topLeft + QPoint(x, y)) != expected.pixel(x, y);
         QVERIFY2(differing * 50 < compared,
                  qPrintable(QString("board cell %1: %2 of %3 pixels differ").arg(cell).arg(differing).arg(compared)));
@@ -230,8 +220,8 @@ void Pictures::openBoardShowsTheShuffledPieces()
         if (c.upsideDown) {
             int mirroredDiffering = 0;
             const QImage flipped = expected.mirrored(true, false);
-            for (int y = 3; y < 115; ++y)
-                for (int x = 3; x < 85; ++x)
+            for (int y = 3; y < inside.height() - 3; ++y)
+                for (int x = 3; x < inside.width() - 3; ++x)
                     mirroredDiffering += screen.pixel(topLeft + QPoint(x, y)) != flipped.pixel(x, y);
             QVERIFY(mirroredDiffering > differing * 10 + 100);
         }
@@ -254,16 +244,18 @@ void Pictures::revealShowsTheWholePictureUpright()
     QVERIFY(full->isVisible());
     QCOMPARE(full->image().convertToFormat(QImage::Format_RGB32), QImage(":/assets/spy.bmp"));
 
-    QImage expected(355, 478, QImage::Format_RGB32);
+    // Inside its border the box shows the picture stretched to fill it.
+    const QRect inside = support::boardPlace("I0").adjusted(1, 1, -1, -1);
+    QImage expected(inside.size(), QImage::Format_RGB32);
     QPainter painter(&expected);
     painter.drawImage(expected.rect(), QImage(":/assets/spy.bmp"));
     painter.end();
-    const QImage screen = board.grab(QRect(9, 9, 355, 478)).toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage screen = board.grab(inside).toImage().convertToFormat(QImage::Format_RGB32);
     int differing = 0;
-    for (int y = 0; y < 478; ++y)
-        for (int x = 0; x < 355; ++x)
+    for (int y = 0; y < inside.height(); ++y)
+        for (int x = 0; x < inside.width(); ++x)
             differing += screen.pixel(x, y) != expected.pixel(x, y);
-    QVERIFY2(differing * 100 < 355 * 478, qPrintable(QString::number(differing)));
+    QVERIFY2(differing * 100 < inside.width() * inside.height(), qPrintable(QString::number(differing)));
 }
 
 QTEST_MAIN(Pictures)

@@ -2,6 +2,7 @@
 // relies on: file layout, round trips through Qt's own readers, and that the
 // puzzle pieces can be told apart.
 
+#include "board/crops.h"
 #include "bmpwriter.h"
 #include "icon.h"
 #include "icowriter.h"
@@ -88,15 +89,13 @@ double lumaSpread(const QImage& piece)
 
 void checkPuzzle(const QImage& spy)
 {
-    using namespace zkdraw::layout;
     constexpr double kMinSpread = 20; // no featureless piece
     constexpr double kMinDistance = 12; // mean per-channel difference of thumbnails
     constexpr double kMinFlipChange = 10; // an upside-down piece must look different
-    std::vector<QImage> pieces;
-    for (int r = 0; r < 4; ++r)
-        for (int c = 0; c < 4; ++c)
-            pieces.push_back(spy.copy(
-                QRect(QPoint(kColumnCuts[c], kRowCuts[r]), QPoint(kColumnCuts[c + 1] - 1, kRowCuts[r + 1] - 1))));
+    // The pieces as the game cuts them, in the order of the picture's cells.
+    std::vector<QImage> pieces(game::crops.size());
+    for (const game::Crop& crop : game::crops)
+        pieces[crop.pictureCell - 1] = spy.copy(crop.x, crop.y, crop.width, crop.height);
     std::vector<std::vector<double>> sigs;
     for (std::size_t i = 0; i < pieces.size(); ++i) {
         if (lumaSpread(pieces[i]) < kMinSpread) {
@@ -111,12 +110,14 @@ void checkPuzzle(const QImage& spy)
                 std::fprintf(stderr, "pieces %zu and %zu differ by %.1f\n", i, j, distance(sigs[i], sigs[j]));
                 expect(false, "pieces are told apart");
             }
-    // The game shows three pieces of the second row mirrored top to bottom.
-    for (int c : { 0, 2, 3 }) {
-        const QImage& piece = pieces[4 + c];
+    // The game shows a few pieces mirrored top to bottom.
+    for (const game::Crop& crop : game::crops) {
+        if (!crop.upsideDown)
+            continue;
+        const QImage& piece = pieces[crop.pictureCell - 1];
         const double change = distance(signature(piece), signature(piece.mirrored(false, true)));
         if (change < kMinFlipChange) {
-            std::fprintf(stderr, "row 2 column %d changes by %.1f when flipped\n", c + 1, change);
+            std::fprintf(stderr, "picture cell %d changes by %.1f when flipped\n", crop.pictureCell, change);
             expect(false, "upside-down pieces look upside down");
         }
     }

@@ -1,19 +1,18 @@
 #pragma once
 
+#include "board/crops.h"
+
 #include <QPointF>
 #include <QRect>
 #include <QRectF>
 
-// Where things sit in the spy's portrait. The picture is cut into a 4 x 4
-// puzzle, so the big elements are placed so that every piece gets its own.
+// Where things sit in the spy's portrait. The game cuts the picture into a 4 x 4
+// puzzle by its crop table (board/crops.h), so the big elements are placed so that
+// every piece gets its own.
 namespace zkdraw::layout {
 
-constexpr int kWidth = 324;
-constexpr int kHeight = 449;
-
-// The game cuts the picture here: 4 x 4 pieces of slightly different sizes.
-constexpr int kColumnCuts[] = { 0, 81, 163, 246, kWidth };
-constexpr int kRowCuts[] = { 0, 110, 226, 337, kHeight };
+constexpr int kWidth = game::PictureWidth;
+constexpr int kHeight = game::PictureHeight;
 
 constexpr QRectF kBoardFrame { 2, 5, 320, 211 };
 constexpr qreal kBoardFrameWidth = 7;

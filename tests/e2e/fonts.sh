@@ -3,8 +3,7 @@
 # a serif, and the game still starts where it should, draws its text and plays.
 source "${2:-$(dirname "$0")}/harness.sh" "$1"
 
-command -v fc-match >/dev/null || { echo "missing tool: fc-match" >&2; exit 2; }
-command -v strace >/dev/null || { echo "missing tool: strace" >&2; exit 2; }
+require_tools fc-match fc-list fc-cache strace
 
 DEJAVU=/usr/share/fonts/truetype/dejavu # fonts-dejavu-core
 
@@ -63,7 +62,7 @@ plays_without_its_fonts() {
     expect_eq "intro geometry" "144 83 737 520" "$(window_geometry "$intro")"
     wait_until "the title to be drawn" title_is_drawn "$intro"
 
-    click_at "$intro" 630 236
+    click_at "$intro" "${NO_BUTTON[@]}"
     board=$(wait_viewable Form2)
     wait_for_focus "$board"
     click_at "$board" "${END_BUTTON[@]}"

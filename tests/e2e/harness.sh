@@ -14,10 +14,31 @@ E2E_PATIENCE=${E2E_PATIENCE:-20}
 E2E_FAILED=0
 E2E_RUN=0
 
-[[ -x $E2E_GAME ]] || { echo "not an executable: $E2E_GAME" >&2; exit 2; }
-for tool in Xvfb openbox xdotool xprop xwininfo import convert; do
-    command -v "$tool" >/dev/null || { echo "missing tool: $tool" >&2; exit 2; }
-done
+# Exit status for a script that cannot run here; ctest reports it as skipped.
+E2E_SKIP=77
+
+# require_tools TOOL...: skips the whole script unless every TOOL is installed.
+require_tools() {
+    local tool
+    for tool in "$@"; do
+        command -v "$tool" >/dev/null ||
+            { echo "skipped: $tool is not installed; run scripts/setup.sh tests to install what the tests need" >&2; exit "$E2E_SKIP"; }
+    done
+}
+
+[[ -x $E2E_GAME ]] || { echo "not an executable: $E2E_GAME; build the game first" >&2; exit 2; }
+require_tools Xvfb openbox xdotool xprop xwininfo import convert
+
+# Where each element lies in its window, from the layout tables (the build writes
+# places.txt beside the game; ZK_PLACES names another).
+E2E_PLACES=${ZK_PLACES:-$(dirname "$E2E_GAME")/places.txt}
+declare -A E2E_PLACE
+[[ -r $E2E_PLACES ]] ||
+    { echo "no places file $E2E_PLACES; build the target 'places' or set ZK_PLACES to the file" >&2; exit 2; }
+while read -r window element left top width height; do
+    [[ -z $window || $window == \#* ]] && continue
+    E2E_PLACE[$window.$element]="$left $top $width $height"
+done <"$E2E_PLACES"
 
 # ---------------------------------------------------------------------------------------
 # Cases
@@ -340,25 +361,39 @@ region_differs() { # FILE_A FILE_B WIDTHxHEIGHT+X+Y
 }
 
 # ---------------------------------------------------------------------------------------
-# Places on the game's windows (window-relative pixels)
+# Places on the game's windows (window-relative pixels at scale 1)
+
+# place WINDOW ELEMENT: "LEFT TOP WIDTH HEIGHT"; the window's own name gives its size.
+place() {
+    [[ -n ${E2E_PLACE[$1.$2]:-} ]] || fail "no element $2 of $1 in $E2E_PLACES"
+    echo "${E2E_PLACE[$1.$2]}"
+}
+
+centre_of() { # WINDOW ELEMENT: "X Y"
+    local left top width height
+    read -r left top width height <<<"$(place "$1" "$2")"
+    echo "$((left + width / 2)) $((top + height / 2))"
+}
 
 # shellcheck disable=SC2034 # these are for the test scripts
 {
-    HELP_BUTTON=(442 512)
-    END_BUTTON=(713 512)
-    VICTORY_BUTTON=(646 35)
+    read -ra NO_BUTTON <<<"$(centre_of Form1 Command2)"
+    read -ra HELP_BUTTON <<<"$(centre_of Form2 Command17)"
+    read -ra END_BUTTON <<<"$(centre_of Form2 Command1)"
+    read -ra VICTORY_BUTTON <<<"$(centre_of Form2 Command18)"
 }
 PLAIN_TILES=(1 2 3 4 5 6 7 8 9 10 11 12 14 15)
 
-tile_left() { echo $((8 + 88 * (($1 - 1) % 4))); }
-tile_top() { echo $((8 + 120 * (($1 - 1) / 4))); }
-
 click_tile() { # BOARD K
-    click_at "$1" $(($(tile_left "$2") + 45)) $(($(tile_top "$2") + 60))
+    # shellcheck disable=SC2046 # two coordinates
+    click_at "$1" $(centre_of Form2 "Label$2")
 }
 
 click_task() { # BOARD N: the middle of task button N
-    click_at "$1" $((376 + 136 * (($2 - 1) % 4) + 66)) $((264 + 56 * (($2 - 1) / 4) + 29))
+    local name=Command$2
+    (($2 == 1)) && name=C1
+    # shellcheck disable=SC2046
+    click_at "$1" $(centre_of Form2 "$name")
 }
 
 # tile_states BOARD: 16 characters, tile 1 first: R for a closed (red) tile, . for an
@@ -368,13 +403,14 @@ click_task() { # BOARD N: the middle of task button N
 TILE_PROBES=(6 6 80 6 6 110 80 110)
 TILE_SCALE=1000
 tile_states() {
-    local board=$1 left top k i x y points=() geometry
+    local board=$1 left top k i x y points=() geometry tile_left tile_top
     geometry=$(window_geometry "$board") || return 1
     read -r left top _ <<<"$geometry"
     for k in {1..16}; do
+        read -r tile_left tile_top _ <<<"$(place Form2 "Label$k")"
         for ((i = 0; i < ${#TILE_PROBES[@]}; i += 2)); do
-            x=$(($(tile_left "$k") + TILE_PROBES[i]))
-            y=$(($(tile_top "$k") + TILE_PROBES[i + 1]))
+            x=$((tile_left + TILE_PROBES[i]))
+            y=$((tile_top + TILE_PROBES[i + 1]))
             points+=($((left + (x * TILE_SCALE + 500) / 1000))
                 $((top + (y * TILE_SCALE + 500) / 1000)))
         done
@@ -436,11 +472,13 @@ show_board() {
     echo "$board"
 }
 
-# Where the reveal shows: the full picture over the tiles' area, the name under it.
+# Where the reveal shows: the full picture over the tiles' area, the name under it,
+# inside the border of its box.
 # shellcheck disable=SC2034 # PICTURE_AREA is for the test scripts
 {
-    PICTURE_AREA=(8 8 354 480)
-    NAME_AREA=(10 490 350 44)
+    read -ra PICTURE_AREA <<<"$(place Form2 I0)"
+    read -ra NAME_AREA <<<"$(place Form2 Sh1)"
+    NAME_AREA=($((NAME_AREA[0] + 2)) $((NAME_AREA[1] + 2)) $((NAME_AREA[2] - 4)) $((NAME_AREA[3] - 4)))
 }
 
 # area_on_screen BOARD LEFT TOP WIDTH HEIGHT: as an ImageMagick crop geometry.

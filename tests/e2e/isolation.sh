@@ -4,7 +4,7 @@
 # if any) and writes no file except fontconfig's cache.
 source "${2:-$(dirname "$0")}/harness.sh" "$1"
 
-command -v strace >/dev/null || { echo "missing tool: strace" >&2; exit 2; }
+require_tools strace
 
 # The *at and renameat2 forms are what glibc may use for the calls of the same name;
 # execve shows whether anything else gets started.
@@ -14,7 +14,7 @@ CALLS+=,mkdir,mkdirat,execve
 play_whole_game() {
     local intro board
     intro=$(wait_viewable Form1)
-    click_at "$intro" 630 236
+    click_at "$intro" "${NO_BUTTON[@]}"
     board=$(wait_viewable Form2)
     play_to_reveal "$board"
     click_at "$board" "${HELP_BUTTON[@]}"

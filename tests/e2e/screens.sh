@@ -4,27 +4,13 @@
 # a small screen the windows stay where their placement puts them, partly off it.
 source "${2:-$(dirname "$0")}/harness.sh" "$1"
 
-INTRO_SIZE=(737 520)
-BOARD_SIZE=(938 544)
-NO_BUTTON=(630 236)
+read -r _ _ BOARD_W BOARD_H <<<"$(place Form2 Form2)"
 # Rounding, ours and Qt's, may put a scaled size, place or edge a pixel or two off.
 SLACK=2
 
 # scaled F X...: each logical length X in device pixels at scale F, rounded.
 scaled() {
     awk 'BEGIN { for (i = 2; i < ARGC; i++) printf "%s%d", (i > 2 ? " " : ""), int(ARGV[i] * ARGV[1] + 0.5) }' "$@"
-}
-
-# placed SCREEN F WIDTH HEIGHT: "LEFT TOP WIDTH HEIGHT" in device pixels of a window of
-# WIDTH x HEIGHT logical pixels, placed on the logical screen (the screen divided by F).
-placed() {
-    awk -v screen="$1" -v f="$2" -v w="$3" -v h="$4" '
-        function half_up(x) { x += 0.5; return x >= 0 || x == int(x) ? int(x) : int(x) - 1 }
-        BEGIN {
-            split(screen, s, "x")
-            left = half_up((s[1] / f - w) / 2); top = half_up((s[2] / f - h) / 3)
-            printf "%d %d %d %d", half_up(left * f), half_up(top * f), half_up(w * f), half_up(h * f)
-        }'
 }
 
 expect_near() { # WHAT EXPECTED ACTUAL: lists of numbers, each within SLACK
@@ -44,26 +30,24 @@ launch_scaled() { # F
 }
 
 # A short game at scale F, every click at F times its logical place: "Нет!", tile K,
-# "END".
-scaled_game() { # F SCREEN K
+# "END". The windows where the placement puts them, in device pixels.
+scaled_game() { # F SCREEN K INTRO_GEOMETRY BOARD_GEOMETRY
     local f=$1 screen=$2 k=$3 intro board
     start_session "$screen"
     launch_scaled "$f"
     intro=$(wait_viewable Form1)
     wait_for_focus "$intro"
-    expect_near "intro geometry" "$(placed "$screen" "$f" "${INTRO_SIZE[@]}")" \
-        "$(window_geometry "$intro")"
+    expect_near "intro geometry" "$4" "$(window_geometry "$intro")"
 
     # shellcheck disable=SC2046 # two coordinates
     click_at "$intro" $(scaled "$f" "${NO_BUTTON[@]}")
     board=$(wait_viewable Form2)
     wait_for_focus "$board"
-    expect_near "board geometry" "$(placed "$screen" "$f" "${BOARD_SIZE[@]}")" \
-        "$(window_geometry "$board")"
+    expect_near "board geometry" "$5" "$(window_geometry "$board")"
 
     expect_eq "tiles at start" "$(states_with_open)" "$(tile_states "$board")"
     # shellcheck disable=SC2046
-    click_at "$board" $(scaled "$f" $(($(tile_left "$k") + 45)) $(($(tile_top "$k") + 60)))
+    click_at "$board" $(scaled "$f" $(centre_of Form2 "Label$k"))
     wait_for_tiles "$board" "$(states_with_open "$k")"
 
     # shellcheck disable=SC2046
@@ -72,23 +56,37 @@ scaled_game() { # F SCREEN K
 }
 
 # The logical screen of 2048x1536 at 1.5 is 1365⅓ wide: placement from a fraction.
-while read -r f screen k; do
+while read -r f screen k il it iw ih bl bt bw bh; do
     run_case "scale $f on $screen: windows sized and placed $f×, clicks on Нет!, tile $k, END" \
-        scaled_game "$f" "$screen" "$k"
+        scaled_game "$f" "$screen" "$k" "$il $it $iw $ih" "$bl $bt $bw $bh"
 done <<'EOF'
-1.25 1600x1200 7
-1.5  1920x1440 10
-1.5  2048x1536 6
-2    2048x1536 4
+1.25 1600x1200 7   340 184  921  650   214 174 1173  680
+1.5  1920x1440 10  408 221 1106  780   257 209 1407  816
+1.5  2048x1536 6   471 252 1106  780   321 240 1407  816
+2    2048x1536 4   288 166 1474 1040    86 150 1876 1088
 EOF
 
-# Landmarks on the board: NAME COLOUR and the logical area where that colour marks it.
+# Landmarks on the board: NAME COLOUR and the elements that colour marks.
 LANDMARKS=(
-    "tiles FF0000 0,0,368,494"
-    "END FF0000 380,480,558,64"
-    "name C0C0C0 0,482,368,62"
-    "victory C0C0C0 370,4,568,62"
+    "tiles FF0000 Label1 Label16"
+    "END FF0000 Command1"
+    "name C0C0C0 Sh1"
+    "victory C0C0C0 Command18"
 )
+
+# landmark_area ELEMENT...: "LEFT,TOP,WIDTH,HEIGHT" around all the elements, with a
+# margin for rounding at other scales.
+landmark_area() {
+    local element left top width height l=100000 t=100000 r=0 b=0 margin=4
+    for element in "$@"; do
+        read -r left top width height <<<"$(place Form2 "$element")"
+        ((left < l)) && l=$left
+        ((top < t)) && t=$top
+        ((left + width > r)) && r=$((left + width))
+        ((top + height > b)) && b=$((top + height))
+    done
+    echo "$((l - margin)),$((t - margin)),$((r - l + 2 * margin)),$((b - t + 2 * margin))"
+}
 
 # colour_box FILE COLOUR LEFT,TOP,WIDTH,HEIGHT: "LEFT TOP RIGHT BOTTOM" (the last two
 # just past the box) of the pixels of exactly COLOUR in that area of FILE. Edges rather
@@ -127,11 +125,13 @@ board_in_proportion() { # F SCREEN
     board=$(show_board)
     board_picture "$board" "$E2E_TMP/at-f.png"
     # Point sampling keeps the colours pure.
-    convert "$E2E_TMP/at-f.png" -sample "${BOARD_SIZE[0]}x${BOARD_SIZE[1]}!" "$E2E_TMP/down.png"
+    convert "$E2E_TMP/at-f.png" -sample "${BOARD_W}x${BOARD_H}!" "$E2E_TMP/down.png"
 
-    local landmark name colour area expected actual
+    local landmark name colour elements area expected actual
     for landmark in "${LANDMARKS[@]}"; do
-        read -r name colour area <<<"$landmark"
+        read -r name colour elements <<<"$landmark"
+        # shellcheck disable=SC2086 # one argument per element
+        area=$(landmark_area $elements)
         expected=$(colour_box "$E2E_TMP/at-1.png" "$colour" "$area") ||
             fail "no $colour for '$name' on the board at scale 1"
         actual=$(colour_box "$E2E_TMP/down.png" "$colour" "$area") ||
@@ -140,10 +140,14 @@ board_in_proportion() { # F SCREEN
     done
 
     # Every one-pixel line across the victory button and its frame survives the scaling,
-    # and no fill shows past the line that borders it.
+    # and no fill shows past the line that borders it: a column near the button's left
+    # end, clear of its caption, from the window's top to a little below the button.
+    local x top height bottom
+    read -r x top _ height <<<"$(place Form2 Command18)"
+    x=$((x + 24)) bottom=$((top + height + 5))
     expect_eq "colours down through the victory button at scale $f" \
-        "$(colours_down "$E2E_TMP/at-1.png" 400 0 64)" \
-        "$(colours_down "$E2E_TMP/at-f.png" "$(scaled "$f" 400)" 0 "$(scaled "$f" 64)")"
+        "$(colours_down "$E2E_TMP/at-1.png" "$x" 0 "$bottom")" \
+        "$(colours_down "$E2E_TMP/at-f.png" "$(scaled "$f" "$x")" 0 "$(scaled "$f" "$bottom")")"
 }
 
 # colours_down FILE X Y HEIGHT: the colours met going down column X, each run once.

@@ -93,15 +93,18 @@ intro_answer_by_keys() { # OUTCOME KEY...
     "answer_$outcome" "$intro"
 }
 
-# "Да!" spans x 424..560 and "Нет!" 560..696; at x = 560 "Да!" is in front.
-while read -r x y outcome what; do
+# "Нет!" begins on the last column of "Да!", where "Да!" is in front.
+read -r yes_left _ yes_width _ <<<"$(place Form1 Command1)"
+read -r no_left _ <<<"$(place Form1 Command2)"
+read -r yes_x y <<<"$(centre_of Form1 Command1)"
+while read -r x outcome what; do
     run_case "click at ($x, $y) on the intro, $what: $outcome" \
         intro_answer_by_click "$x" "$y" "$outcome"
-done <<'EOF'
-490 236 ends_game      middle of "Да!"
-560 236 ends_game      strip where both buttons overlap
-561 236 shows_board    right of the overlap
-630 236 shows_board    middle of "Нет!"
+done <<EOF
+$yes_x             ends_game      middle of "Да!"
+$no_left           ends_game      strip where both buttons overlap
+$((yes_left + yes_width)) shows_board    right of the overlap
+${NO_BUTTON[0]}    shows_board    middle of "Нет!"
 EOF
 
 # The focus starts on "Нет!"; Tab moves it to "Да!".
