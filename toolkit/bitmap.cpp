@@ -1,5 +1,7 @@
 #include "toolkit/bitmap.h"
 
+#include "toolkit/program.h"
+
 #include <QResource>
 #include <QtEndian>
 
@@ -15,6 +17,11 @@ template <class T> T field(const uchar* data, qsizetype offset)
     return qFromLittleEndian<T>(data + offset);
 }
 
+[[noreturn]] void unreadable(const QString& resourcePath)
+{
+    brokenBuild(QStringLiteral("built-in picture %1 cannot be read").arg(resourcePath));
+}
+
 } // namespace
 
 QImage loadBitmap(const QString& resourcePath)
@@ -24,7 +31,7 @@ QImage loadBitmap(const QString& resourcePath)
     const qsizetype size = resource.size();
     if (!data || resource.compressionAlgorithm() != QResource::NoCompression
         || size < FileHeaderSize + InfoHeaderSize || data[0] != 'B' || data[1] != 'M')
-        return QImage(resourcePath);
+        unreadable(resourcePath);
 
     const auto pixels = field<quint32>(data, 10);
     const auto width = field<qint32>(data, 18);
@@ -32,10 +39,9 @@ QImage loadBitmap(const QString& resourcePath)
     const auto bits = field<quint16>(data, 28);
     const auto compression = field<quint32>(data, 30);
     const qsizetype stride = (qsizetype(width) * 3 + 3) & ~qsizetype(3);
-    // Rows stand bottom-up; a negative height (top-down rows) is left to Qt's reader.
     if (bits != 24 || compression != 0 || width <= 0 || height <= 0
         || qsizetype(pixels) + stride * height > size)
-        return QImage(resourcePath);
+        unreadable(resourcePath);
 
     const QImage rows(data + pixels, width, height, stride, QImage::Format_BGR888);
     return rows.mirrored(false, true).convertToFormat(QImage::Format_RGB888);
