@@ -12,11 +12,6 @@ namespace {
 constexpr qsizetype FileHeaderSize = 14;
 constexpr qsizetype InfoHeaderSize = 40;
 
-template <class T> T field(const uchar* data, qsizetype offset)
-{
-    return qFromLittleEndian<T>(data + offset);
-}
-
 [[noreturn]] void unreadable(const QString& resourcePath)
 {
     brokenBuild(QStringLiteral("built-in picture %1 cannot be read").arg(resourcePath));
@@ -33,11 +28,11 @@ QImage loadBitmap(const QString& resourcePath)
         || size < FileHeaderSize + InfoHeaderSize || data[0] != 'B' || data[1] != 'M')
         unreadable(resourcePath);
 
-    const auto pixels = field<quint32>(data, 10);
-    const auto width = field<qint32>(data, 18);
-    const auto height = field<qint32>(data, 22);
-    const auto bits = field<quint16>(data, 28);
-    const auto compression = field<quint32>(data, 30);
+    const auto pixels = qFromLittleEndian<quint32>(data + 10);
+    const auto width = qFromLittleEndian<qint32>(data + 18);
+    const auto height = qFromLittleEndian<qint32>(data + 22);
+    const auto bits = qFromLittleEndian<quint16>(data + 28);
+    const auto compression = qFromLittleEndian<quint32>(data + 30);
     const qsizetype stride = (qsizetype(width) * 3 + 3) & ~qsizetype(3);
     if (bits != 24 || compression != 0 || width <= 0 || height <= 0
         || qsizetype(pixels) + stride * height > size)
