@@ -259,8 +259,8 @@ void Games::helpBoxIsModalAndLeavesTheBoardAsItWas()
         // A failing check returns from here; whatever box is open closes all the same,
         // or its modal loop would never return and the test would hang, not fail.
         const auto closeAnyway = qScopeGuard([] {
-            if (QWidget* modal = QApplication::activeModalWidget())
-                modal->close();
+            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+                dialog->reject();
         });
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         QVERIFY(box);
