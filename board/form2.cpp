@@ -6,7 +6,6 @@
 #include "board/qtext.h"
 #include "board/texts.h"
 #include "toolkit/bitmap.h"
-#include "toolkit/button.h"
 #include "toolkit/label.h"
 #include "toolkit/messagebox.h"
 #include "toolkit/picture.h"
@@ -84,8 +83,6 @@ tk::Label* Form2::tile(int task) const
 void Form2::loadPictures()
 {
     const QImage full = tk::loadBitmap(QStringLiteral(":/assets/spy.bmp"));
-    if (full.isNull())
-        return;
     picture("I0")->setImage(full);
     for (int k = 1; k <= game::TaskCount; ++k)
         picture(QStringLiteral("I%1").arg(k))->setImage(game::cutPiece(full, k));
@@ -93,13 +90,8 @@ void Form2::loadPictures()
 
 void Form2::connectHandlers()
 {
-    for (const auto& [name, handler] : handlers) {
-        QWidget* widget = elements_[QString::fromLatin1(name)];
-        if (auto* button = qobject_cast<tk::Button*>(widget))
-            connect(button, &tk::Button::clicked, this, handler);
-        else if (auto* tileLabel = qobject_cast<tk::Label*>(widget))
-            connect(tileLabel, &tk::Label::clicked, this, handler);
-    }
+    for (const auto& [name, handler] : handlers)
+        tk::onClick(*this, elements_, QString::fromLatin1(name), [this, handler = handler] { (this->*handler)(); });
 }
 
 void Form2::Form_Load()

@@ -3,7 +3,6 @@
 #include "board/placewindow.h"
 #include "intro/layout.h"
 #include "toolkit/bitmap.h"
-#include "toolkit/button.h"
 #include "toolkit/picture.h"
 #include "toolkit/program.h"
 
@@ -12,8 +11,8 @@ Form1::Form1()
     , elements_(tk::build(*this, intro::introLayout()))
 {
     elements_.get<tk::Picture>("Image1")->setImage(tk::loadBitmap(QStringLiteral(":/assets/teaser.bmp")));
-    connect(elements_.get<tk::Button>("Command1"), &tk::Button::clicked, this, &Form1::Command1_Click);
-    connect(elements_.get<tk::Button>("Command2"), &tk::Button::clicked, this, &Form1::Command2_Click);
+    tk::onClick(*this, elements_, QStringLiteral("Command1"), [this] { Command1_Click(); });
+    tk::onClick(*this, elements_, QStringLiteral("Command2"), [this] { Command2_Click(); });
     onCloseRequest = [this] { exitSequence(); };
 }
 

@@ -7,6 +7,7 @@
 #include "toolkit/program.h"
 
 #include <QAbstractButton>
+#include <QSignalSpy>
 #include <QTest>
 
 class Exit : public QObject {
@@ -38,9 +39,14 @@ void Exit::yesInItsOverlapWithNoEndsTheProgram()
     QVERIFY(intro_->isUnloaded() && !intro_->isVisible());
     QVERIFY(intro_->board().isUnloaded() && !intro_->board().isVisible());
 
-    support::clickAt(intro_.get(), {630, 236}); // "Нет!" no longer answers
+    // Even shown again, the intro's buttons take no more clicks or keys.
+    intro_->show();
+    QSignalSpy yes(qobject_cast<QAbstractButton*>(intro_->element("Command1")), &QAbstractButton::clicked);
+    QSignalSpy no(qobject_cast<QAbstractButton*>(intro_->element("Command2")), &QAbstractButton::clicked);
+    support::clickAt(intro_.get(), {630, 236}); // "Нет!"
     support::key(intro_.get(), Qt::Key_Return);
-    QVERIFY(!intro_->board().isVisible());
+    support::key(intro_.get(), Qt::Key_Space);
+    QCOMPARE(yes.count() + no.count(), 0);
 }
 
 void Exit::endOnTheBoardEndsTheProgram()

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
 
@@ -253,7 +254,14 @@ void Games::helpBoxIsModalAndLeavesTheBoardAsItWas()
     const QString state = snapshot();
 
     bool inspected = false;
+    bool closedByEnter = false;
     QTimer::singleShot(0, this, [&] {
+        // A failing check returns from here; whatever box is open closes all the same,
+        // or its modal loop would never return and the test would hang, not fail.
+        const auto closeAnyway = qScopeGuard([] {
+            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+                dialog->reject();
+        });
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         QVERIFY(box);
         QCOMPARE(box->windowTitle(), QString("help"));
@@ -274,9 +282,11 @@ void Games::helpBoxIsModalAndLeavesTheBoardAsItWas()
         support::clickOn(board_->element("Command1"));
         inspected = true;
         QTest::keyClick(box, Qt::Key_Return);
+        closedByEnter = !box->isVisible();
     });
     support::clickOn(board_->element("Command17"));
     QVERIFY(inspected);
+    QVERIFY2(closedByEnter, "Enter did not close the help box");
     QVERIFY(!QApplication::activeModalWidget());
     QCOMPARE(snapshot(), state);
 }

@@ -40,8 +40,8 @@ private slots:
     void introTabMovesBetweenTheTwoAnswersOnly_data();
     void introTabMovesBetweenTheTwoAnswersOnly();
     void introClicksOutsideTheButtonsChangeNothing();
-    void enterOnNoHidesTheIntroAndShowsTheBoardWithFocusOnEnd();
-    void spaceOnNoDoesTheSame();
+    void enterOrSpaceOnNoHidesTheIntroAndShowsTheBoardWithFocusOnEnd_data();
+    void enterOrSpaceOnNoHidesTheIntroAndShowsTheBoardWithFocusOnEnd();
 
     void boardTabFollowsTheTabIndicesAndWraps();
     void boardShiftTabGoesBackAndWraps();
@@ -130,9 +130,17 @@ void Input::introClicksOutsideTheButtonsChangeNothing()
     QCOMPARE(exits_, 0);
 }
 
-void Input::enterOnNoHidesTheIntroAndShowsTheBoardWithFocusOnEnd()
+void Input::enterOrSpaceOnNoHidesTheIntroAndShowsTheBoardWithFocusOnEnd_data()
 {
-    support::key(intro_.get(), Qt::Key_Return);
+    QTest::addColumn<int>("key");
+    QTest::newRow("Enter") << int(Qt::Key_Return);
+    QTest::newRow("Space") << int(Qt::Key_Space);
+}
+
+void Input::enterOrSpaceOnNoHidesTheIntroAndShowsTheBoardWithFocusOnEnd()
+{
+    QFETCH(int, key);
+    support::key(intro_.get(), key);
     QVERIFY(QTest::qWaitForWindowActive(board_));
     QVERIFY(!intro_->isVisible());
     QVERIFY(board_->isVisible());
@@ -141,14 +149,6 @@ void Input::enterOnNoHidesTheIntroAndShowsTheBoardWithFocusOnEnd()
     QVERIFY(board_->element("I0")->isHidden() && board_->element("L0")->isHidden());
     for (int k = 1; k <= 16; ++k)
         QVERIFY(board_->tile(k)->isVisible());
-}
-
-void Input::spaceOnNoDoesTheSame()
-{
-    support::key(intro_.get(), Qt::Key_Space);
-    QVERIFY(QTest::qWaitForWindowActive(board_));
-    QVERIFY(!intro_->isVisible());
-    QCOMPARE(focusName(), QString("Command1"));
 }
 
 void Input::boardTabFollowsTheTabIndicesAndWraps()

@@ -1,5 +1,7 @@
 #include "toolkit/bitmap.h"
 
+#include "toolkit/program.h"
+
 #include <QResource>
 #include <QtEndian>
 
@@ -10,9 +12,9 @@ namespace {
 constexpr qsizetype FileHeaderSize = 14;
 constexpr qsizetype InfoHeaderSize = 40;
 
-template <class T> T field(const uchar* data, qsizetype offset)
+[[noreturn]] void unreadable(const QString& resourcePath)
 {
-    return qFromLittleEndian<T>(data + offset);
+    brokenBuild(QStringLiteral("built-in picture %1 cannot be read").arg(resourcePath));
 }
 
 } // namespace
@@ -24,18 +26,17 @@ QImage loadBitmap(const QString& resourcePath)
     const qsizetype size = resource.size();
     if (!data || resource.compressionAlgorithm() != QResource::NoCompression
         || size < FileHeaderSize + InfoHeaderSize || data[0] != 'B' || data[1] != 'M')
-        return QImage(resourcePath);
+        unreadable(resourcePath);
 
-    const auto pixels = field<quint32>(data, 10);
-    const auto width = field<qint32>(data, 18);
-    const auto height = field<qint32>(data, 22);
-    const auto bits = field<quint16>(data, 28);
-    const auto compression = field<quint32>(data, 30);
+    const auto pixels = qFromLittleEndian<quint32>(data + 10);
+    const auto width = qFromLittleEndian<qint32>(data + 18);
+    const auto height = qFromLittleEndian<qint32>(data + 22);
+    const auto bits = qFromLittleEndian<quint16>(data + 28);
+    const auto compression = qFromLittleEndian<quint32>(data + 30);
     const qsizetype stride = (qsizetype(width) * 3 + 3) & ~qsizetype(3);
-    // Rows stand bottom-up; a negative height (top-down rows) is left to Qt's reader.
     if (bits != 24 || compression != 0 || width <= 0 || height <= 0
         || qsizetype(pixels) + stride * height > size)
-        return QImage(resourcePath);
+        unreadable(resourcePath);
 
     const QImage rows(data + pixels, width, height, stride, QImage::Format_BGR888);
     return rows.mirrored(false, true).convertToFormat(QImage::Format_RGB888);

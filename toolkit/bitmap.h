@@ -5,9 +5,9 @@
 
 namespace tk {
 
-// A 24-bit uncompressed BMP built into the program, as a 24-bit RGB image. Such a
-// bitmap is read straight from the resource's bytes; anything else goes through Qt's
-// image reader.
+// A 24-bit uncompressed bottom-up BMP built into the program, read straight from the
+// resource's bytes as a 24-bit RGB image. A picture that is missing or not such a
+// bitmap ends the program: the build is broken.
 QImage loadBitmap(const QString& resourcePath);
 
 } // namespace tk

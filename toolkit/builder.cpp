@@ -5,6 +5,7 @@
 #include "toolkit/frame.h"
 #include "toolkit/label.h"
 #include "toolkit/picture.h"
+#include "toolkit/program.h"
 #include "toolkit/rectangle.h"
 #include "toolkit/twips.h"
 #include "toolkit/window.h"
@@ -52,8 +53,13 @@ Elements build(Window& window, const QList<Element>& rows)
     Elements elements;
     // Containers first, so that every element finds its frame whatever the order.
     auto create = [&](const Element& row) {
-        QWidget* parent = row.container.isEmpty() ? &window : elements[row.container];
-        Q_ASSERT_X(parent, "tk::build", "an element's container is not a frame of this table");
+        QWidget* parent = &window;
+        if (!row.container.isEmpty()) {
+            parent = elements.get<Frame>(row.container);
+            if (!parent)
+                brokenBuild(QStringLiteral("element %1 of %2 lies in %3, which is no frame of that window")
+                                .arg(row.name, window.windowTitle(), row.container));
+        }
         QWidget* widget = make(row, parent);
         widget->setObjectName(row.name);
         widget->setGeometry(toPixels(row.left, row.top, row.width, row.height));
@@ -99,6 +105,20 @@ Elements build(Window& window, const QList<Element>& rows)
         previous = widget;
     }
     return elements;
+}
+
+void onClick(Window& window, const Elements& elements, const QString& name, std::function<void()> procedure)
+{
+    QWidget* widget = elements[name];
+    if (auto* button = qobject_cast<Button*>(widget))
+        QObject::connect(button, &Button::clicked, &window, std::move(procedure));
+    else if (auto* label = qobject_cast<Label*>(widget))
+        QObject::connect(label, &Label::clicked, &window, std::move(procedure));
+    else if (widget)
+        brokenBuild(QStringLiteral("element %1 of %2 takes no clicks, yet has a click procedure")
+                        .arg(name, window.windowTitle()));
+    else
+        brokenBuild(QStringLiteral("click procedure %1_Click matches no element of %2").arg(name, window.windowTitle()));
 }
 
 } // namespace tk

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
+
 namespace tk {
 
 class Window;
@@ -26,5 +28,10 @@ private:
 // lies in front of those listed after it in the same container, and the tab chain
 // follows the tab indices.
 Elements build(Window& window, const QList<Element>& rows);
+
+// Runs `procedure` on every click of the element `name` among `window`'s elements. A
+// name that matches no element, or one of an element that takes no clicks, ends the
+// program: the build is broken.
+void onClick(Window& window, const Elements& elements, const QString& name, std::function<void()> procedure);
 
 } // namespace tk

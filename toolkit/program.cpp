@@ -7,6 +7,9 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include <cstdio>
+#include <cstdlib>
+
 namespace tk {
 
 namespace {
@@ -78,6 +81,16 @@ void endProgram(int status)
 bool isEnding()
 {
     return ending;
+}
+
+void brokenBuild(const QString& what)
+{
+    const QString line = QStringLiteral("%1: %2; the build is broken, rebuild the program.\n")
+                             .arg(QCoreApplication::applicationName(), what);
+    std::fputs(line.toLocal8Bit().constData(), stderr);
+    // Nothing has run yet that needs tidying up, and half-built windows are no leaks
+    // worth a report.
+    std::_Exit(EXIT_FAILURE);
 }
 
 } // namespace tk

@@ -1,5 +1,7 @@
 #pragma once
 
+class QString;
+
 namespace tk {
 
 // Called before the application object exists: on a Wayland session a program cannot
@@ -14,5 +16,10 @@ float screenHeightTwips();
 // timer event reaches any window, and the event loop returns `status`.
 void endProgram(int status = 0);
 bool isEnding();
+
+// Ends the program at once with one line, "<program>: <what>; the build is broken,
+// rebuild the program.", for a fault that lies in the program itself (a built-in
+// picture or a layout table) and that no teacher can mend.
+[[noreturn]] void brokenBuild(const QString& what);
 
 } // namespace tk

@@ -31,6 +31,4 @@ void softShadow(QPainter& p, const QPainterPath& shape, QPointF offset, int alph
 // Small brightness jitter so large areas look painted, not flat.
 void addGrain(QImage& image, const QRect& area, int amplitude, quint32 seed);
 
-QColor mix(const QColor& a, const QColor& b, qreal t);
-
 } // namespace zkdraw

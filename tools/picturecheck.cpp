@@ -4,6 +4,7 @@
 
 #include "board/crops.h"
 #include "bmpwriter.h"
+#include "formatcheck.h"
 #include "icon.h"
 #include "icowriter.h"
 #include "portrait.h"
@@ -13,7 +14,6 @@
 #include <QBuffer>
 #include <QGuiApplication>
 #include <QImageReader>
-#include <QtEndian>
 
 #include <cmath>
 #include <cstdio>
@@ -31,21 +31,15 @@ void expect(bool ok, const char* what)
     }
 }
 
-quint32 u32(const QByteArray& b, int at) { return qFromLittleEndian<quint32>(b.constData() + at); }
-
-quint16 u16(const QByteArray& b, int at) { return qFromLittleEndian<quint16>(b.constData() + at); }
+void expectNoFaults(const QStringList& faults)
+{
+    for (const QString& fault : faults)
+        expect(false, qPrintable(fault));
+}
 
 void checkBmp(const QImage& drawn, const QByteArray& bmp, int width, int height)
 {
-    const int stride = (width * 3 + 3) & ~3;
-    expect(bmp.startsWith("BM"), "BMP magic");
-    expect(u32(bmp, 2) == quint32(bmp.size()), "BMP file size field");
-    expect(bmp.size() == 54 + stride * height, "BMP total size");
-    expect(u32(bmp, 10) == 54, "BMP pixel offset");
-    expect(u32(bmp, 14) == 40, "BITMAPINFOHEADER size");
-    expect(qint32(u32(bmp, 18)) == width && qint32(u32(bmp, 22)) == height, "BMP dimensions, bottom-up");
-    expect(u16(bmp, 28) == 24, "BMP 24 bits per pixel");
-    expect(u32(bmp, 30) == 0, "BMP uncompressed");
+    expectNoFaults(zkdraw::bmpFaults(bmp, width, height));
     const QImage decoded = QImage::fromData(bmp, "BMP").convertToFormat(QImage::Format_RGB32);
     expect(decoded.size() == QSize(width, height), "BMP decodes at full size");
     expect(decoded == drawn.convertToFormat(QImage::Format_RGB32), "BMP decodes to the drawn pixels");
@@ -125,20 +119,7 @@ void checkPuzzle(const QImage& spy)
 
 void checkIco(const std::vector<zkdraw::IndexedImage>& images, const QByteArray& ico)
 {
-    expect(u16(ico, 0) == 0 && u16(ico, 2) == 1 && u16(ico, 4) == 3, "ICONDIR: icon with three images");
-    const int sizes[] = { 32, 32, 16 };
-    const int colours[] = { 2, 16, 16 };
-    const int bits[] = { 1, 4, 4 };
-    for (int i = 0; i < 3; ++i) {
-        const int e = 6 + 16 * i;
-        expect(uchar(ico[e]) == sizes[i] && uchar(ico[e + 1]) == sizes[i], "ICONDIRENTRY size");
-        expect(uchar(ico[e + 2]) == colours[i], "ICONDIRENTRY colour count");
-        expect(u16(ico, e + 6) == bits[i], "ICONDIRENTRY bit count");
-        const int at = int(u32(ico, e + 12));
-        expect(
-            u32(ico, at) == 40 && qint32(u32(ico, at + 8)) == 2 * sizes[i], "image header height covers the mask too");
-        expect(u16(ico, at + 14) == bits[i] && u32(ico, at + 16) == 0, "image bits and no compression");
-    }
+    expectNoFaults(zkdraw::icoFaults(ico));
     if (!QImageReader::supportedImageFormats().contains("ico")) {
         std::fprintf(stderr, "note: no ico plugin, pixel round trip skipped\n");
         return;

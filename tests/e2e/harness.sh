@@ -11,6 +11,10 @@
 E2E_GAME=${1:?usage: $0 GAME_EXECUTABLE [TEST_DIR]}
 E2E_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 E2E_PATIENCE=${E2E_PATIENCE:-20}
+# Past E2E_BUDGET seconds of the script no wait is given any more time, so that however
+# many cases wait in vain the script still ends with its own report, before ctest's
+# timeout would kill it silently.
+E2E_BUDGET=${E2E_BUDGET:-100000}
 E2E_FAILED=0
 E2E_RUN=0
 
@@ -75,6 +79,9 @@ finish() {
 
 fail() {
     echo "FAIL: $*" >&2
+    if ((SECONDS >= E2E_BUDGET)); then
+        echo "(the script's budget of $E2E_BUDGET s is spent: every wait now gives up at once)" >&2
+    fi
     if [[ -n ${GAME_PID:-} ]] && game_has_ended; then
         echo "(the game is no longer running)" >&2
     fi
@@ -94,11 +101,18 @@ expect_eq() { # WHAT EXPECTED ACTUAL
     [[ $2 == "$3" ]] || fail "$1: expected '$2', got '$3'"
 }
 
+# give_up_at: when a wait that starts now gives up, in the script's SECONDS.
+give_up_at() {
+    local at=$((SECONDS + E2E_PATIENCE))
+    echo $((at < E2E_BUDGET ? at : E2E_BUDGET))
+}
+
 # wait_until WHAT COMMAND...: polls until COMMAND succeeds.
 wait_until() {
     local what=$1
     shift
-    local deadline=$((SECONDS + E2E_PATIENCE))
+    local deadline
+    deadline=$(give_up_at)
     until "$@"; do
         ((SECONDS < deadline)) || fail "gave up waiting for: $what"
         sleep 0.05
@@ -240,7 +254,8 @@ find_viewable_window() {
 
 # wait_viewable NAME: prints the id of the game's window NAME once it is viewable.
 wait_viewable() {
-    local name=$1 deadline=$((SECONDS + E2E_PATIENCE)) ids
+    local name=$1 deadline ids
+    deadline=$(give_up_at)
     while :; do
         ids=$(find_viewable_window "$name")
         [[ -n $ids ]] && break
@@ -440,7 +455,8 @@ states_with_open() {
 # wait_for_tiles BOARD PATTERN: until tile_states matches PATTERN (a glob); clicks are
 # handled in order, so this is also a sync point for the clicks before.
 wait_for_tiles() {
-    local board=$1 pattern=$2 deadline=$((SECONDS + E2E_PATIENCE)) states
+    local board=$1 pattern=$2 deadline states
+    deadline=$(give_up_at)
     while :; do
         states=$(tile_states "$board") || fail "cannot read the tiles"
         # shellcheck disable=SC2053 # the pattern is a glob on purpose

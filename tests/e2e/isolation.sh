@@ -12,13 +12,14 @@ CALLS=socket,connect,bind,open,openat,creat,rename,renameat,renameat2,unlink,unl
 CALLS+=,mkdir,mkdirat,execve
 
 play_whole_game() {
-    local intro board
+    local intro board help
     intro=$(wait_viewable Form1)
     click_at "$intro" "${NO_BUTTON[@]}"
     board=$(wait_viewable Form2)
     play_to_reveal "$board"
     click_at "$board" "${HELP_BUTTON[@]}"
-    wait_for_focus "$(wait_viewable help)"
+    help=$(wait_viewable help)
+    wait_for_focus "$help"
     press_keys Escape
     wait_until "the help box to close" help_is_gone
     wait_for_focus "$board"
