@@ -2,12 +2,9 @@
 #include "toolkit/instance.h"
 #include "toolkit/program.h"
 
-#include <QApplication>
-
 int main(int argc, char** argv)
 {
-    tk::preferX11();
-    QApplication app(argc, argv);
+    tk::Application app(argc, argv);
     // The windows are tool windows and the help box is the only ordinary one; closing
     // it must not end the program.
     QApplication::setQuitOnLastWindowClosed(false);
