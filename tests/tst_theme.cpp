@@ -66,6 +66,11 @@ QRgb at(const QImage& image, int x, int y)
     return image.pixel(x, y) & 0xFFFFFF;
 }
 
+QString hex(QRgb colour)
+{
+    return QString("#%1").arg(colour & 0xFFFFFF, 6, 16, QChar('0'));
+}
+
 // The first pixel where two looks of a window differ, or an empty string.
 QString firstDifference(const QImage& got, const QImage& wanted)
 {
@@ -74,8 +79,7 @@ QString firstDifference(const QImage& got, const QImage& wanted)
     for (int y = 0; y < got.height(); ++y)
         for (int x = 0; x < got.width(); ++x)
             if (got.pixel(x, y) != wanted.pixel(x, y))
-                return QString("(%1, %2) is #%3, not #%4")
-                    .arg(x).arg(y).arg(at(got, x, y), 6, 16, QChar('0')).arg(at(wanted, x, y), 6, 16, QChar('0'));
+                return QString("(%1, %2) is %3, not %4").arg(x).arg(y).arg(hex(got.pixel(x, y)), hex(wanted.pixel(x, y)));
     return {};
 }
 
@@ -86,11 +90,6 @@ int blackPixels(const QImage& image, const QRect& area)
         for (int x = area.left(); x <= area.right(); ++x)
             count += at(image, x, y) == 0;
     return count;
-}
-
-QString hex(QRgb colour)
-{
-    return QString("#%1").arg(colour & 0xFFFFFF, 6, 16, QChar('0'));
 }
 
 // What in `look` breaks the table: the text of a caption or label that takes the
@@ -114,8 +113,6 @@ QStringList tableColourFaults(const QImage& look, const QList<tk::Element>& rows
         };
         switch (row.kind) {
         case tk::Kind::Button:
-            expect("background", at(own, 2, 2), row.back);
-            break;
         case tk::Kind::Frame:
             expect("background", at(own, 2, 2), row.back);
             break;
