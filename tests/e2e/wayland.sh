@@ -6,10 +6,15 @@
 source "${2:-$(dirname "$0")}/harness.sh" "$1"
 
 for tool in weston weston-screenshooter; do
-    command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed (Debian package weston)"; exit 77; }
+    command -v "$tool" >/dev/null ||
+        { echo "skipped: $tool is missing; install Debian's weston to run this test"; exit 77; }
 done
 
-compositor_is_up() { [[ -S $E2E_TMP/runtime/zk-wayland ]]; }
+compositor_is_up() {
+    [[ -S $E2E_TMP/runtime/zk-wayland ]] && return 0
+    process_has_ended "$WESTON_PID" && fail "weston ended at start: $(tail -n 3 "$E2E_TMP/weston.log")"
+    return 1
+}
 
 # start_compositor: weston headless at 1024 x 768, drawn in memory so that it can be
 # photographed (--debug lets weston-screenshooter do that).
@@ -18,7 +23,8 @@ start_compositor() {
     XDG_RUNTIME_DIR=$E2E_TMP/runtime weston --backend=headless-backend.so --use-pixman \
         --width=1024 --height=768 --socket=zk-wayland --idle-time=0 --no-config --debug \
         --log="$E2E_TMP/weston.log" </dev/null >/dev/null 2>&1 &
-    remember_pid $!
+    WESTON_PID=$!
+    remember_pid "$WESTON_PID"
     wait_until "weston to listen" compositor_is_up
 }
 
