@@ -1,18 +1,13 @@
 #include "intro/form1.h"
-#include "toolkit/icon.h"
 #include "toolkit/instance.h"
 #include "toolkit/program.h"
 
-#include <QApplication>
-
 int main(int argc, char** argv)
 {
-    tk::preferX11();
-    QApplication app(argc, argv);
+    tk::Application app(argc, argv);
     // The windows are tool windows and the help box is the only ordinary one; closing
     // it must not end the program.
     QApplication::setQuitOnLastWindowClosed(false);
-    QApplication::setWindowIcon(tk::loadIcon(QStringLiteral(":/assets/zorkolov.ico")));
 
     tk::Instance<Form1> intro;
     intro->showWindow();

@@ -6,7 +6,6 @@
 #include "board/pieces.h"
 #include "intro/form1.h"
 #include "toolkit/bitmap.h"
-#include "toolkit/icon.h"
 #include "toolkit/label.h"
 #include "toolkit/picture.h"
 
@@ -157,23 +156,20 @@ void Pictures::builtInPicturesHaveTheirSizes()
         QCOMPARE(direct.format(), QImage::Format_RGB888);
         QCOMPARE(direct.convertToFormat(QImage::Format_RGB32), image);
     }
-    // Our own reading of the icon, which spares the start a plugin, agrees with Qt's.
+    // The icon is compiled in, though no window shows it: three images.
     QImageReader icon(":/assets/zorkolov.ico");
     QCOMPARE(icon.imageCount(), 3);
-    const QList<QImage> ours = tk::iconImages(":/assets/zorkolov.ico");
-    QCOMPARE(ours.size(), 3);
     const QList<QSize> sizes {QSize(32, 32), QSize(32, 32), QSize(16, 16)};
     const QList<int> colourCounts {2, 16, 16};
     for (int i = 0; i < 3; ++i) {
         QVERIFY(icon.jumpToImage(i));
-        const QImage theirs = icon.read().convertToFormat(QImage::Format_ARGB32);
-        QCOMPARE(ours[i].size(), sizes[i]);
-        QCOMPARE(ours[i], theirs);
+        const QImage image = icon.read().convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(image.size(), sizes[i]);
         QSet<QRgb> colours;
-        for (int y = 0; y < theirs.height(); ++y)
-            for (int x = 0; x < theirs.width(); ++x)
-                if (qAlpha(theirs.pixel(x, y)))
-                    colours.insert(theirs.pixel(x, y));
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (qAlpha(image.pixel(x, y)))
+                    colours.insert(image.pixel(x, y));
         QVERIFY(colours.size() <= colourCounts[i]);
         QVERIFY(colours.size() >= 2);
     }

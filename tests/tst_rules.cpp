@@ -117,19 +117,26 @@ void Rules::recountAddsTheSetFlagsOnly()
 void Rules::waylandSessionsAskForX11First_data()
 {
     QTest::addColumn<QByteArray>("chosen");
+    QTest::addColumn<QByteArray>("display");
     QTest::addColumn<QByteArray>("waylandDisplay");
     QTest::addColumn<QByteArray>("sessionType");
     QTest::addColumn<QByteArray>("platform");
-    QTest::newRow("X11 session") << QByteArray() << QByteArray() << QByteArray("x11") << QByteArray();
-    QTest::newRow("Wayland display") << QByteArray() << QByteArray("wayland-0") << QByteArray() << QByteArray("xcb;wayland");
-    QTest::newRow("Wayland session") << QByteArray() << QByteArray() << QByteArray("wayland") << QByteArray("xcb;wayland");
-    QTest::newRow("the user's choice stands") << QByteArray("wayland") << QByteArray("wayland-0") << QByteArray("wayland")
-                                               << QByteArray("wayland");
+    const QByteArray none;
+    QTest::newRow("X11 session") << none << QByteArray(":0") << none << QByteArray("x11") << none;
+    QTest::newRow("Wayland display with X") << none << QByteArray(":0") << QByteArray("wayland-0") << none
+                                            << QByteArray("xcb;wayland");
+    QTest::newRow("Wayland session with X") << none << QByteArray(":0") << none << QByteArray("wayland")
+                                            << QByteArray("xcb;wayland");
+    QTest::newRow("Wayland without X") << none << none << QByteArray("wayland-0") << QByteArray("wayland")
+                                       << QByteArray("wayland");
+    QTest::newRow("the user's choice stands") << QByteArray("xcb") << none << QByteArray("wayland-0")
+                                              << QByteArray("wayland") << QByteArray("xcb");
 }
 
 void Rules::waylandSessionsAskForX11First()
 {
     QFETCH(QByteArray, chosen);
+    QFETCH(QByteArray, display);
     QFETCH(QByteArray, waylandDisplay);
     QFETCH(QByteArray, sessionType);
     QFETCH(QByteArray, platform);
@@ -141,6 +148,7 @@ void Rules::waylandSessionsAskForX11First()
             qputenv(name, value);
     };
     set("QT_QPA_PLATFORM", chosen);
+    set("DISPLAY", display);
     set("WAYLAND_DISPLAY", waylandDisplay);
     set("XDG_SESSION_TYPE", sessionType);
     tk::preferX11();

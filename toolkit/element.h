@@ -13,7 +13,10 @@ enum class Align { Left, Centre, Right };
 // A colour as 0xRRGGBB, or Transparent for a background that lets what lies beneath show.
 using Rgb = std::uint32_t;
 inline constexpr Rgb Transparent = 0xFF000000u;
-// The system's button-text and window-text colours, black in the standard scheme.
+// The system's button-text and window-text colours as the standard scheme has them,
+// black, and black whatever the desktop's theme: every background in the tables is a
+// fixed light colour, so a dark theme's light text would be unreadable on a projector.
+// No element takes a colour from the palette.
 inline constexpr Rgb ButtonText = 0x000000u;
 inline constexpr Rgb WindowText = 0x000000u;
 

@@ -1,11 +1,22 @@
 #pragma once
 
+#include <QApplication>
+
 class QString;
 
 namespace tk {
 
+// The application object of a program with windows. Where there is no display to show
+// them on, or the one named cannot be opened, the program says so in one line on
+// stderr and ends with status 1, instead of Qt's abort.
+class Application : public QApplication {
+public:
+    Application(int& argc, char** argv);
+};
+
 // Called before the application object exists: on a Wayland session a program cannot
-// place its own windows, so unless the user chose a platform we ask for X11 first.
+// place its own windows, so unless the user chose a platform we ask for X11 first,
+// where there is an X server; where there is none, for Wayland.
 void preferX11();
 
 // The primary screen's size in twips.

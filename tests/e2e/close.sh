@@ -14,8 +14,12 @@ close_board_window() {
     show_board
 }
 
+# Alt+F4 closes the window that openbox holds active, which it names on the root.
+is_active_window() { [[ $(xprop -root _NET_ACTIVE_WINDOW) == *" $(hex_id "$1")" ]]; }
+
 request_by_alt_f4() {
     wait_for_focus "$1"
+    wait_until "openbox to hold window $1 active" is_active_window "$1"
     press_keys alt+F4
 }
 

@@ -161,6 +161,11 @@ start_wm() {
         openbox --sm-disable </dev/null >"$E2E_TMP/openbox.log" 2>&1 &
     remember_pid $!
     wait_until "openbox to manage the screen" wm_is_running
+    # The first key sent through XTEST moves the X server to its XTEST keyboard, which
+    # openbox takes for a new keymap: it drops its key bindings and grabs them again,
+    # and an Alt+F4 arriving in between would reach the window instead. One Shift now,
+    # before the game starts, gets that over with while nothing is there to miss it.
+    press_keys shift
 }
 
 start_session() { # WIDTHxHEIGHT

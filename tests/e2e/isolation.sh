@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Isolation: through a whole game, traced with strace, the program opens no network
-# socket, connects to the X server only (and to the session bus the environment names,
-# if any) and writes no file except fontconfig's cache.
+# socket, connects to the X server only (and to the session's bus, where there is one),
+# starts no program and writes no file except fontconfig's cache. Where there is no
+# session bus it does not have libdbus start one (with dbus-x11 installed, dbus-launch
+# would); where there is one, Qt's accessibility asks it for the screen readers' bus.
 source "${2:-$(dirname "$0")}/harness.sh" "$1"
 
-require_tools strace
+require_tools strace dbus-daemon dbus-monitor
 
 # The *at and renameat2 forms are what glibc may use for the calls of the same name;
 # execve shows whether anything else gets started.
@@ -30,17 +32,15 @@ help_is_gone() { [[ -z $(find_viewable_window help) ]]; }
 
 # trace_faults TRACE_FILE...: one line for each call that breaks the rules above.
 # Allowed: AF_UNIX sockets; connect to the X display's socket (abstract or not) and to
-# the D-Bus socket the environment names (Qt looks for a session bus: local, not
+# the session bus's socket, BUS_SOCKET (Qt looks for a session bus: local, not
 # network); opening /dev/null for writing (it keeps nothing); writes, renames, removals
 # and new folders under fontconfig's cache; mkdir of the runtime folder the environment
 # gave, failing with EEXIST (Qt checks that it is there); the one execve that starts the
-# game. With no bus named, libdbus tries to run dbus-launch; where one is installed and
-# starts, that shows up here as a fault.
+# game. A dbus-launch started by libdbus shows up here as a fault.
 trace_faults() {
     local display=${DISPLAY#:}
     display=${display%%.*}
-    local bus=
-    [[ ${DBUS_SESSION_BUS_ADDRESS:-} =~ ^unix:path=([^,]*) ]] && bus=${BASH_REMATCH[1]}
+    local bus=${BUS_SOCKET:-}
     awk -v x11="/tmp/.X11-unix/X$display" -v bus="$bus" -v cache="$XDG_CACHE_HOME/fontconfig" \
         -v runtime="$E2E_TMP/runtime" -v game="$E2E_GAME" '
         function paths(line, list,   n) { # the quoted paths of a call
@@ -95,16 +95,47 @@ trace_summary() {
     echo "sockets: ${families:-none}; connects: ${targets:-none}"
 }
 
-isolated_game() { # BUS: how DBUS_SESSION_BUS_ADDRESS is set
+programs_started() {
+    grep -h '^execve(.*) = 0$' "$E2E_TMP"/trace.* | grep -vF "execve(\"$E2E_GAME\"" || true
+}
+
+strace_finished_or_program_started() {
+    process_has_ended "$TRACER_PID" || [[ -n $(programs_started) ]]
+}
+
+bus_is_up() { [[ -S $BUS_SOCKET ]]; }
+monitor_is_up() { grep -q NameAcquired "$E2E_TMP/bus.log"; }
+
+# start_bus: a private session bus at BUS_SOCKET, and dbus-monitor logging what goes
+# over it to bus.log.
+start_bus() {
+    dbus-daemon --session --nofork --nopidfile --address="unix:path=$BUS_SOCKET" \
+        </dev/null >"$E2E_TMP/dbus-daemon.log" 2>&1 &
+    remember_pid $!
+    wait_until "the session bus to listen" bus_is_up
+    dbus-monitor --address "unix:path=$BUS_SOCKET" >"$E2E_TMP/bus.log" 2>&1 &
+    remember_pid $!
+    wait_until "dbus-monitor to watch the bus" monitor_is_up
+}
+
+isolated_game() { # BUS: which session bus there is
     start_session 1024x768
-    case $1 in
-    unset) unset DBUS_SESSION_BUS_ADDRESS ;;
-    missing) export DBUS_SESSION_BUS_ADDRESS=unix:path=$E2E_TMP/no-bus ;;
-    esac
-    mkdir -p "$E2E_TMP/home" "$E2E_TMP/xdg-cache"
+    mkdir -p "$E2E_TMP/home" "$E2E_TMP/xdg-cache" "$E2E_TMP/runtime"
+    chmod 700 "$E2E_TMP/runtime"
     export HOME=$E2E_TMP/home XDG_CACHE_HOME=$E2E_TMP/xdg-cache
+    unset DBUS_SESSION_BUS_ADDRESS
+    BUS_SOCKET=
+    case $1 in
+    missing) export DBUS_SESSION_BUS_ADDRESS=unix:path=$E2E_TMP/no-bus BUS_SOCKET=$E2E_TMP/no-bus ;;
+    named) BUS_SOCKET=$E2E_TMP/bus && start_bus && export DBUS_SESSION_BUS_ADDRESS=unix:path=$BUS_SOCKET ;;
+    user) BUS_SOCKET=$E2E_TMP/runtime/bus && start_bus ;;
+    esac
     launch_game_traced "$E2E_TMP/trace" "$CALLS"
     play_whole_game
+    # A program the game started may outlive it, and strace with it: said at once.
+    wait_until "the game to end" game_has_ended
+    wait_until "strace to finish" strace_finished_or_program_started
+    [[ -z $(programs_started) ]] || fail "the game started: $(programs_started)"
     expect_traced_game_exit 0
 
     local traces=("$E2E_TMP"/trace.*) faults
@@ -113,14 +144,26 @@ isolated_game() { # BUS: how DBUS_SESSION_BUS_ADDRESS is set
     echo "# $1: $(trace_summary "${traces[@]}")"
     faults=$(trace_faults "${traces[@]}")
     [[ -z $faults ]] || fail "$(printf 'not isolated:\n%s' "$faults")"
+    if [[ $1 == named || $1 == user ]]; then
+        grep -q "^connect(.*sun_path=\"$BUS_SOCKET\"" "${traces[@]}" ||
+            fail "the game never connected to the session bus"
+        grep -q '"org.a11y.Bus"' "$E2E_TMP/bus.log" ||
+            fail "the game did not ask the session bus for the accessibility bus"
+    fi
+    return 0
 }
 
+if command -v dbus-launch >/dev/null; then
+    echo "# dbus-launch is installed: libdbus would start a bus where there is none"
+fi
 while read -r bus what; do
-    run_case "a whole game with $what: only local sockets, X only, no writes, exit 0" \
+    run_case "a whole game with $what: only local sockets, X and the bus only, no writes, exit 0" \
         isolated_game "$bus"
 done <<'EOF'
-unset   DBUS_SESSION_BUS_ADDRESS unset
+unset   no session bus and DBUS_SESSION_BUS_ADDRESS unset
 missing DBUS_SESSION_BUS_ADDRESS naming a socket that does not exist
+named   a live session bus named by DBUS_SESSION_BUS_ADDRESS
+user    a live user bus in XDG_RUNTIME_DIR and DBUS_SESSION_BUS_ADDRESS unset
 EOF
 
 finish

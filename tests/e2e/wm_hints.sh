@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # What the window manager is told about the two windows: tool windows of class
-# "zorkolov", kept out of the task bar, with no decoration around them.
+# "zorkolov", kept out of the task bar, with no decoration around them; neither they
+# nor the help box carry an icon of their own.
 source "${2:-$(dirname "$0")}/harness.sh" "$1"
 
 intro_on_screen() { # prints the mapped intro
@@ -40,5 +41,24 @@ done <<'TABLE'
 640x480  intro Form1
 1024x768 board Form2
 TABLE
+
+expect_no_icon() { # WINDOW
+    local icon
+    icon=$(xprop -id "$1" _NET_WM_ICON | head -n 1)
+    [[ $icon == *"not found."* ]] || fail "window $1 carries an icon: $icon"
+}
+
+# With no window manager, which would put its own default icon on them.
+no_window_carries_an_icon() {
+    start_display 1024x768
+    launch_game
+    local board
+    expect_no_icon "$(wait_viewable Form1)"
+    board=$(show_board)
+    expect_no_icon "$board"
+    click_at "$board" "${HELP_BUTTON[@]}"
+    expect_no_icon "$(wait_viewable help)"
+}
+run_case "neither window nor the help box carries an icon" no_window_carries_an_icon
 
 finish
