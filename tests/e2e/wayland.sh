@@ -5,10 +5,7 @@
 # where weston is not installed.
 source "${2:-$(dirname "$0")}/harness.sh" "$1"
 
-for tool in weston weston-screenshooter; do
-    command -v "$tool" >/dev/null ||
-        { echo "skipped: $tool is missing; install Debian's weston to run this test"; exit 77; }
-done
+require_tools weston weston-screenshooter
 
 compositor_is_up() {
     [[ -S $E2E_TMP/runtime/zk-wayland ]] && return 0
