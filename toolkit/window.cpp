@@ -86,15 +86,22 @@ void Window::markSkipTaskbar()
     if (!x11 || !x11->connection())
         return;
     xcb_connection_t* connection = x11->connection();
-    auto intern = [connection](const char* name) {
-        auto cookie = xcb_intern_atom(connection, 0, std::strlen(name), name);
-        xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookie, nullptr);
-        xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-        std::free(reply);
-        return atom;
-    };
-    const xcb_atom_t state = intern("_NET_WM_STATE");
-    const xcb_atom_t skipTaskbar = intern("_NET_WM_STATE_SKIP_TASKBAR");
+    // Both names asked for at once and kept: one round trip before the first window
+    // maps, none for the next.
+    static xcb_atom_t state = XCB_ATOM_NONE;
+    static xcb_atom_t skipTaskbar = XCB_ATOM_NONE;
+    if (state == XCB_ATOM_NONE || skipTaskbar == XCB_ATOM_NONE) {
+        const char* names[] = {"_NET_WM_STATE", "_NET_WM_STATE_SKIP_TASKBAR"};
+        xcb_intern_atom_cookie_t cookies[2];
+        for (int i = 0; i < 2; ++i)
+            cookies[i] = xcb_intern_atom(connection, 0, std::strlen(names[i]), names[i]);
+        xcb_atom_t* atoms[] = {&state, &skipTaskbar};
+        for (int i = 0; i < 2; ++i) {
+            xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookies[i], nullptr);
+            *atoms[i] = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+            std::free(reply);
+        }
+    }
     if (state == XCB_ATOM_NONE || skipTaskbar == XCB_ATOM_NONE)
         return;
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(winId()),
