@@ -111,6 +111,11 @@ void within(const std::string& what, double value, double limit)
     verdict(what, number(value, "×"), "≤ " + number(limit, "×"), !std::isnan(value) && value <= limit);
 }
 
+void atMost(const std::string& what, double value, double limit, const char* unit)
+{
+    verdict(what, number(value, unit), "≤ " + number(limit, unit), !std::isnan(value) && value <= limit);
+}
+
 void under(const std::string& what, double value, double limit, const char* unit)
 {
     verdict(what, number(value, unit), "< " + number(limit, unit), !std::isnan(value) && value < limit);
@@ -161,9 +166,11 @@ void printTable(const Results& r)
     std::printf("\n(The probe's own peak is %.1f MiB; no figure above can be below it.)\n", self.ru_maxrss / 1024.0);
 
     std::printf("\nGoals\n");
-    within("launch-to-exit, game/baseline", ratioOf(g("launch_to_exit"), b("launch_to_exit")), 1.15);
-    within("peak memory, game/baseline", ratioOf(g("maxrss_mib"), b("maxrss_mib")), 1.20);
+    within("launch-to-exit, game/baseline", ratioOf(g("launch_to_exit"), b("launch_to_exit")), 1.08);
+    within("launch → mapped, game/baseline", ratioOf(g("launch_to_mapped"), b("launch_to_mapped")), 1.04);
+    within("peak memory, game/baseline", ratioOf(g("maxrss_mib"), b("maxrss_mib")), 1.07);
     under("\"Нет!\" → Form2 mapped, median", p("no_to_board_mapped").median, 16, " ms");
+    atMost("\"Нет!\" → Form2 painted, median", p("no_to_board_painted").median, 8, " ms");
 
     for (const std::string& w : r.warnings)
         std::printf("warning: %s\n", w.c_str());
