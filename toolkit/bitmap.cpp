@@ -2,6 +2,10 @@
 
 #include <QResource>
 #include <QtEndian>
+#ifdef Q_OS_LINUX
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
 
 namespace tk {
 
@@ -13,6 +17,24 @@ constexpr qsizetype InfoHeaderSize = 40;
 template <class T> T field(const uchar* data, qsizetype offset)
 {
     return qFromLittleEndian<T>(data + offset);
+}
+
+// The file's bytes are part of the executable's mapping and were only read to make
+// the image; the whole pages among them are handed back, so that the program's
+// resident memory holds the picture once, not twice. Read again, they would come back
+// from the page cache.
+void releasePages(const uchar* data, qsizetype size)
+{
+#ifdef Q_OS_LINUX
+    const auto page = static_cast<quintptr>(sysconf(_SC_PAGESIZE));
+    const quintptr begin = (reinterpret_cast<quintptr>(data) + page - 1) & ~(page - 1);
+    const quintptr end = (reinterpret_cast<quintptr>(data) + quintptr(size)) & ~(page - 1);
+    if (end > begin)
+        madvise(reinterpret_cast<void*>(begin), end - begin, MADV_DONTNEED);
+#else
+    Q_UNUSED(data);
+    Q_UNUSED(size);
+#endif
 }
 
 } // namespace
@@ -37,8 +59,13 @@ QImage loadBitmap(const QString& resourcePath)
         || qsizetype(pixels) + stride * height > size)
         return QImage(resourcePath);
 
-    const QImage rows(data + pixels, width, height, stride, QImage::Format_BGR888);
-    return rows.mirrored(false, true).convertToFormat(QImage::Format_RGB888);
+    QImage image;
+    {
+        const QImage rows(data + pixels, width, height, stride, QImage::Format_BGR888);
+        image = rows.mirrored(false, true).convertToFormat(QImage::Format_RGB888);
+    }
+    releasePages(data, size);
+    return image;
 }
 
 } // namespace tk
