@@ -3,6 +3,7 @@
 #include <QResource>
 #include <QtEndian>
 #ifdef Q_OS_LINUX
+#include <dlfcn.h>
 #include <sys/mman.h>
 #include <unistd.h>
 #endif
@@ -19,13 +20,17 @@ template <class T> T field(const uchar* data, qsizetype offset)
     return qFromLittleEndian<T>(data + offset);
 }
 
-// The file's bytes are part of the executable's mapping and were only read to make
+// A built-in file's bytes lie in the executable's own mapping and were only read to make
 // the image; the whole pages among them are handed back, so that the program's
-// resident memory holds the picture once, not twice. Read again, they would come back
-// from the page cache.
+// resident memory holds the picture once, not twice. Read again, they come back from
+// the page cache. Bytes anywhere else (a resource file loaded at run time) are left
+// alone: there, handing pages back would wipe them.
 void releasePages(const uchar* data, qsizetype size)
 {
 #ifdef Q_OS_LINUX
+    Dl_info image {};
+    if (!dladdr(data, &image))
+        return;
     const auto page = static_cast<quintptr>(sysconf(_SC_PAGESIZE));
     const quintptr begin = (reinterpret_cast<quintptr>(data) + page - 1) & ~(page - 1);
     const quintptr end = (reinterpret_cast<quintptr>(data) + quintptr(size)) & ~(page - 1);
