@@ -19,21 +19,23 @@ packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-qpa-plugins libxcb1-
     fonts-liberation2 libxcb-xtest0-dev xvfb)
 "$top/scripts/install-missing.sh" "${packages[@]}"
 
-# The game exactly as it ships (Release), without its tests; only the executable is built.
+# The game exactly as it ships (Release), without its tests; only the executable and
+# the file of its windows' places (where the probe clicks and looks) are built.
 game_args=(-DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF)
-build() { # SOURCE BUILD TARGET [ARGS...]
-    local source=$1 dir=$2 target=$3
+build() { # SOURCE BUILD "TARGET..." [ARGS...]
+    local source=$1 dir=$2 targets=$3
     shift 3
     # As in scripts/setup.sh: a configure that failed or was cut short starts afresh.
     if [ ! -f "$dir/build.ninja" ] || [ ! -f "$dir/CMakeCache.txt" ]; then
         cmake --fresh -S "$source" -B "$dir" -G Ninja "$@" >"$dir.configure.log" 2>&1 ||
             { cat "$dir.configure.log" >&2; exit 1; }
     fi
-    cmake --build "$dir" --target "$target" >"$dir.build.log" 2>&1 || { cat "$dir.build.log" >&2; exit 1; }
+    # shellcheck disable=SC2086 # the targets are words
+    cmake --build "$dir" --target $targets >"$dir.build.log" 2>&1 || { cat "$dir.build.log" >&2; exit 1; }
 }
 mkdir -p "$out"
 echo "Building the game, the baseline and the probe in $out" >&2
-build "$top" "$out/game" zorkolov "${game_args[@]}"
+build "$top" "$out/game" "zorkolov places" "${game_args[@]}"
 build "$bench/baseline" "$out/baseline" zk_baseline -DCMAKE_BUILD_TYPE=Release
 build "$bench/probe" "$out/probe" zk_probe -DCMAKE_BUILD_TYPE=Release
 
@@ -70,6 +72,7 @@ machine="Machine: ${cpu:-unknown CPU}, $(nproc) cores, Linux $(uname -r), Qt $(d
 
 echo "$machine" | tee "$out/last-table.txt"
 "$out/probe/zk_probe" --game "$out/game/zorkolov" --baseline "$out/baseline/zk_baseline" \
+    --places "$out/game/places.txt" \
     --runs "$runs" --logs "$out/logs" --csv "$out/last-runs.csv" | tee -a "$out/last-table.txt"
 echo
 echo "Each run's figures: $out/last-runs.csv; the programs' output: $out/logs/"

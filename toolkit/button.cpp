@@ -1,6 +1,7 @@
 #include "toolkit/button.h"
 
 #include "toolkit/edges.h"
+#include "toolkit/font.h"
 
 #include <QKeyEvent>
 #include <QPainter>
@@ -44,7 +45,7 @@ void Button::paintEvent(QPaintEvent*)
     }
 
     const QRect textArea = r.adjusted(2, 2, -2, -2).translated(down ? 1 : 0, down ? 1 : 0);
-    painter.setFont(font());
+    painter.setFont(paintingFont(font()));
     painter.setPen(QColor::fromRgb(ButtonText));
     painter.drawText(textArea, Qt::AlignCenter, text());
 

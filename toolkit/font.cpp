@@ -2,6 +2,10 @@
 
 #include "toolkit/twips.h"
 
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QHash>
+
 namespace tk {
 
 QFont makeFont(const FontSpec& spec)
@@ -15,6 +19,22 @@ QFont makeFont(const FontSpec& spec)
     font.setUnderline(spec.underline);
     font.setStrikeOut(false);
     return font;
+}
+
+QFont paintingFont(const QFont& font)
+{
+    static QHash<QString, QString> substitutes;
+    const QString family = font.family();
+    auto known = substitutes.constFind(family);
+    if (known == substitutes.cend()) {
+        const bool installed = QFontDatabase::families().contains(family, Qt::CaseInsensitive);
+        known = substitutes.insert(family, installed ? family : QFontInfo(font).family());
+    }
+    if (*known == family)
+        return font;
+    QFont painted(font);
+    painted.setFamily(*known);
+    return painted;
 }
 
 } // namespace tk

@@ -1,6 +1,7 @@
 #include "toolkit/label.h"
 
 #include "toolkit/edges.h"
+#include "toolkit/font.h"
 #include "toolkit/wrappedtext.h"
 
 #include <QMouseEvent>
@@ -47,7 +48,7 @@ QRect Label::textArea() const
 
 WrappedText Label::layoutText() const
 {
-    return WrappedText(displayText(), font(), textArea().width(), align_);
+    return WrappedText(displayText(), paintingFont(font()), textArea().width(), align_);
 }
 
 QString Label::displayText() const
@@ -66,7 +67,7 @@ void Label::paintEvent(QPaintEvent*)
     if (border_) {
         outline(painter, rect(), Qt::black);
     }
-    painter.setFont(font());
+    painter.setFont(paintingFont(font()));
     painter.setPen(text_);
     painter.setClipRect(textArea());
     layoutText().draw(painter, textArea().topLeft());

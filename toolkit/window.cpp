@@ -9,10 +9,65 @@
 #ifdef ZK_HAVE_XCB
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 #include <xcb/xcb.h>
 #endif
 
 namespace tk {
+
+namespace {
+
+#ifdef ZK_HAVE_XCB
+// The two names the task-bar state needs, asked for when the first window is made and
+// read when the first is shown: the server answers meanwhile, and no window waits.
+class TaskbarAtoms {
+public:
+    void ask(xcb_connection_t* connection)
+    {
+        if (asked_)
+            return;
+        asked_ = true;
+        const char* names[] = {"_NET_WM_STATE", "_NET_WM_STATE_SKIP_TASKBAR"};
+        for (int i = 0; i < 2; ++i)
+            cookies_[i] = xcb_intern_atom(connection, 0, std::strlen(names[i]), names[i]);
+        xcb_flush(connection);
+    }
+
+    std::pair<xcb_atom_t, xcb_atom_t> get(xcb_connection_t* connection)
+    {
+        ask(connection);
+        if (!read_) {
+            read_ = true;
+            for (int i = 0; i < 2; ++i) {
+                xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookies_[i], nullptr);
+                atoms_[i] = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+                std::free(reply);
+            }
+        }
+        return {atoms_[0], atoms_[1]};
+    }
+
+private:
+    bool asked_ = false;
+    bool read_ = false;
+    xcb_intern_atom_cookie_t cookies_[2] {};
+    xcb_atom_t atoms_[2] {XCB_ATOM_NONE, XCB_ATOM_NONE};
+};
+
+TaskbarAtoms& taskbarAtoms()
+{
+    static TaskbarAtoms atoms;
+    return atoms;
+}
+
+xcb_connection_t* x11Connection()
+{
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
+#endif
+
+} // namespace
 
 Window::Window(double widthTwips, double heightTwips, Rgb background, const QString& caption)
     : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint)
@@ -28,6 +83,10 @@ Window::Window(double widthTwips, double heightTwips, Rgb background, const QStr
     // The native window is made now, while loading, so that showing it later is all
     // that is left to do.
     create();
+#ifdef ZK_HAVE_XCB
+    if (xcb_connection_t* connection = x11Connection())
+        taskbarAtoms().ask(connection);
+#endif
 }
 
 void Window::moveTwips(double left, double top)
@@ -82,19 +141,10 @@ void Window::closeEvent(QCloseEvent* event)
 void Window::markSkipTaskbar()
 {
 #ifdef ZK_HAVE_XCB
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11 || !x11->connection())
+    xcb_connection_t* connection = x11Connection();
+    if (!connection)
         return;
-    xcb_connection_t* connection = x11->connection();
-    auto intern = [connection](const char* name) {
-        auto cookie = xcb_intern_atom(connection, 0, std::strlen(name), name);
-        xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookie, nullptr);
-        xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-        std::free(reply);
-        return atom;
-    };
-    const xcb_atom_t state = intern("_NET_WM_STATE");
-    const xcb_atom_t skipTaskbar = intern("_NET_WM_STATE_SKIP_TASKBAR");
+    const auto [state, skipTaskbar] = taskbarAtoms().get(connection);
     if (state == XCB_ATOM_NONE || skipTaskbar == XCB_ATOM_NONE)
         return;
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(winId()),
