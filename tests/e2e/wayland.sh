@@ -41,10 +41,12 @@ colour_count() {
 }
 
 # intro_shows_in FILE: the intro's background, #E6E6E6, fills a box of the intro's
-# size, 737 x 520, and its red answer and banner show.
+# size, and its red answer and banner show.
 intro_shows_in() {
+    local left top width height
+    read -r left top width height <<<"$(place Form1 Form1)"
     (($(colour_count "$1" FF0000) > 20000)) || return 1
-    [[ $(convert "$1" -fill black +opaque '#E6E6E6' -trim -format '%wx%h' info:) == 737x520 ]]
+    [[ $(convert "$1" -fill black +opaque '#E6E6E6' -trim -format '%wx%h' info:) == "${width}x$height" ]]
 }
 
 intro_is_painted() {
