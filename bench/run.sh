@@ -62,7 +62,7 @@ xvfb_pid=$!
 number=
 read -r -t 20 number <"$work/displayfd" || true
 [[ $number =~ ^[0-9]+$ ]] ||
-    { echo "Xvfb did not start ($(tail -n 1 "$work/xvfb.log")): check that Xvfb -displayfd 1 runs here by hand." >&2; exit 1; }
+    { echo "Xvfb did not start ($(tail -n 1 "$work/xvfb.log")): check that 'Xvfb :99' starts here by hand, then run $0 again." >&2; exit 1; }
 
 mkdir -m 700 "$work/runtime"
 rm -rf "$out/logs" && mkdir -p "$out/logs"
