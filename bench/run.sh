@@ -28,10 +28,15 @@ build() { # SOURCE BUILD "TARGET..." [ARGS...]
     # As in scripts/setup.sh: a configure that failed or was cut short starts afresh.
     if [ ! -f "$dir/build.ninja" ] || [ ! -f "$dir/CMakeCache.txt" ]; then
         cmake --fresh -S "$source" -B "$dir" -G Ninja "$@" >"$dir.configure.log" 2>&1 ||
-            { cat "$dir.configure.log" >&2; exit 1; }
+            built_badly "$dir.configure.log"
     fi
     # shellcheck disable=SC2086 # the targets are words
-    cmake --build "$dir" --target $targets >"$dir.build.log" 2>&1 || { cat "$dir.build.log" >&2; exit 1; }
+    cmake --build "$dir" --target $targets >"$dir.build.log" 2>&1 || built_badly "$dir.build.log"
+}
+built_badly() { # LOG
+    cat "$1" >&2
+    echo "Building for the benchmark failed (CMake's output above, kept in $1): fix what it names and run $0 again." >&2
+    exit 1
 }
 mkdir -p "$out"
 echo "Building the game, the baseline and the probe in $out" >&2
@@ -56,7 +61,8 @@ Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset -br \
 xvfb_pid=$!
 number=
 read -r -t 20 number <"$work/displayfd" || true
-[[ $number =~ ^[0-9]+$ ]] || { echo "Xvfb did not start: $(cat "$work/xvfb.log")" >&2; exit 1; }
+[[ $number =~ ^[0-9]+$ ]] ||
+    { echo "Xvfb did not start ($(tail -n 1 "$work/xvfb.log")): check that 'Xvfb :99' starts here by hand, then run $0 again." >&2; exit 1; }
 
 mkdir -m 700 "$work/runtime"
 rm -rf "$out/logs" && mkdir -p "$out/logs"

@@ -18,22 +18,28 @@ QPoint centreInWindow(const QWidget* widget)
     return widget->mapTo(widget->window(), widget->rect().center());
 }
 
+namespace {
+
+QRect placeIn(const QList<tk::Element>& table, const char* window, const QString& name)
+{
+    const QRect place = tk::placeInWindow(table, name);
+    if (place.isNull())
+        qFatal("the %s has no element %s", window, qPrintable(name));
+    return place;
+}
+
+} // namespace
+
 QRect boardPlace(const QString& name)
 {
     static const QList<tk::Element> table = game::boardLayout();
-    const QRect place = tk::placeInWindow(table, name);
-    if (place.isNull())
-        qFatal("the board has no element %s", qPrintable(name));
-    return place;
+    return placeIn(table, "board", name);
 }
 
 QRect introPlace(const QString& name)
 {
     static const QList<tk::Element> table = intro::introLayout();
-    const QRect place = tk::placeInWindow(table, name);
-    if (place.isNull())
-        qFatal("the intro has no element %s", qPrintable(name));
-    return place;
+    return placeIn(table, "intro", name);
 }
 
 QPoint middle(const QRect& rect)

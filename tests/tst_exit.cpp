@@ -43,7 +43,7 @@ void Exit::yesInItsOverlapWithNoEndsTheProgram()
     intro_->show();
     QSignalSpy yes(qobject_cast<QAbstractButton*>(intro_->element("Command1")), &QAbstractButton::clicked);
     QSignalSpy no(qobject_cast<QAbstractButton*>(intro_->element("Command2")), &QAbstractButton::clicked);
-    support::clickAt(intro_.get(), {630, 236}); // "Нет!"
+    support::clickAt(intro_.get(), support::middle(support::introPlace("Command2"))); // "Нет!"
     support::key(intro_.get(), Qt::Key_Return);
     support::key(intro_.get(), Qt::Key_Space);
     QCOMPARE(yes.count() + no.count(), 0);

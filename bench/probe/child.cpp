@@ -28,7 +28,8 @@ Ns Child::spawn(const std::string& path, int log)
     const int error = posix_spawn(&pid_, path.c_str(), &actions, nullptr, argv, environ);
     posix_spawn_file_actions_destroy(&actions);
     if (error != 0) {
-        std::fprintf(stderr, "zk_probe: cannot start %s: %s\n", path.c_str(), std::strerror(error));
+        std::fprintf(stderr, "zk_probe: cannot start %s: %s; check that it is built and executable\n", path.c_str(),
+                     std::strerror(error));
         pid_ = -1;
         return 0;
     }

@@ -5,8 +5,9 @@
 #     source "$2/harness.sh" "$1"        # $1: the game executable, $2: this folder
 # then declares its cases as functions and runs each with run_case, which gives every
 # case its own display, window manager and game process and cleans them up afterwards.
-# Every wait below has a hang guard only (E2E_PATIENCE seconds); nothing here measures
-# speed.
+# Where the windows' elements lie comes from the build's places.txt. Every wait below
+# has a hang guard only (E2E_PATIENCE seconds, none past E2E_BUDGET); nothing here
+# measures speed.
 
 E2E_GAME=${1:?usage: $0 GAME_EXECUTABLE [TEST_DIR]}
 E2E_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)

@@ -49,7 +49,9 @@ intro_shows_in() {
     [[ $(convert "$1" -fill black +opaque '#E6E6E6' -trim -format '%wx%h' info:) == "${width}x$height" ]]
 }
 
+# A game that ended instead (no Wayland plugin, say) is said at once, not after the wait.
 intro_is_painted() {
+    game_has_ended && fail "the game ended at start: $(tail -n 2 "$E2E_TMP/game.log")"
     screenshot "$E2E_TMP/screen.png" && intro_shows_in "$E2E_TMP/screen.png"
 }
 

@@ -56,7 +56,7 @@ expect_eq() { # WHAT EXPECTED ACTUAL
 real_tools() {
     local tool path
     for tool; do
-        path=$(command -v "$tool") || fail "this test needs $tool"
+        path=$(command -v "$tool") || fail "this test needs $tool; install it, or run scripts/setup.sh tests"
         ln -sf "$path" "$ZK_FAKE/bin/$tool"
     done
 }
