@@ -62,18 +62,22 @@ QSize screenSize()
 QByteArray programName;
 QByteArray chosenPlatform; // a -platform argument, which overrides QT_QPA_PLATFORM
 
-bool set(const char* variable)
+bool isSet(const char* variable)
 {
     return !qEnvironmentVariableIsEmpty(variable);
 }
 
-void endWith(const QByteArray& line)
+// The program's one line about what went wrong, then the end, with nothing tidied up:
+// nothing has run yet that needs it, and half-built windows are no leaks worth a report.
+[[noreturn]] void endWith(const QByteArray& line)
 {
-    std::fputs((programName + ": " + line + '\n').constData(), stderr);
+    const QByteArray name = programName.isEmpty() ? QCoreApplication::applicationName().toLocal8Bit() : programName;
+    std::fputs((name + ": " + line + '\n').constData(), stderr);
     std::fflush(stderr);
-    std::_Exit(1);
+    std::_Exit(EXIT_FAILURE);
 }
 
+#ifdef ZK_HAVE_XCB
 // The platforms Qt is about to try, in order.
 QList<QByteArray> platformsToTry()
 {
@@ -89,7 +93,6 @@ QList<QByteArray> platformsToTry()
 }
 
 // Where windows go to an X server or a Wayland compositor that the environment names.
-#ifdef ZK_HAVE_XCB
 bool canOpenX(const QByteArray& display)
 {
     xcb_connection_t* connection = xcb_connect(display.constData(), nullptr);
@@ -128,12 +131,12 @@ void explainFailedStart()
             else
                 return;
         } else if (platform.startsWith("wayland")) {
-            const QByteArray name = set("WAYLAND_DISPLAY") ? qgetenv("WAYLAND_DISPLAY") : "wayland-0";
+            const QByteArray name = isSet("WAYLAND_DISPLAY") ? qgetenv("WAYLAND_DISPLAY") : "wayland-0";
             const QByteArray path = name.startsWith('/') ? name : qgetenv("XDG_RUNTIME_DIR") + '/' + name;
             if (canReachWayland(path))
                 return;
             unopened.append("the Wayland display '" + name + "'"
-                            + (set("WAYLAND_DISPLAY") ? " named by WAYLAND_DISPLAY" : " (WAYLAND_DISPLAY is not set)"));
+                            + (isSet("WAYLAND_DISPLAY") ? " named by WAYLAND_DISPLAY" : " (WAYLAND_DISPLAY is not set)"));
         } else {
             return;
         }
@@ -183,9 +186,9 @@ void holdMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
 void keepDbusFromStartingABus()
 {
 #ifdef ZK_HAVE_XCB
-    if (set("DBUS_SESSION_BUS_ADDRESS"))
+    if (isSet("DBUS_SESSION_BUS_ADDRESS"))
         return;
-    if (set("XDG_RUNTIME_DIR")) {
+    if (isSet("XDG_RUNTIME_DIR")) {
         struct stat bus {};
         const QByteArray path = qgetenv("XDG_RUNTIME_DIR") + "/bus";
         if (lstat(path.constData(), &bus) == 0 && S_ISSOCK(bus.st_mode) && bus.st_uid == getuid())
@@ -206,7 +209,7 @@ int& prepareStart(int& argc, char** argv)
     }
 #ifdef ZK_HAVE_XCB
     // Where the user chose no platform, Qt's own would be X11, which needs DISPLAY.
-    if (chosenPlatform.isEmpty() && !set("QT_QPA_PLATFORM") && !set("DISPLAY") && !set("WAYLAND_DISPLAY"))
+    if (chosenPlatform.isEmpty() && !isSet("QT_QPA_PLATFORM") && !isSet("DISPLAY") && !isSet("WAYLAND_DISPLAY"))
         endWith("no graphical session (neither DISPLAY nor WAYLAND_DISPLAY is set); start " + programName
                 + " from a desktop session.");
 #endif
@@ -228,14 +231,14 @@ Application::Application(int& argc, char** argv)
 
 void preferX11()
 {
-    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    if (isSet("QT_QPA_PLATFORM"))
         return;
-    if (qEnvironmentVariableIsEmpty("DISPLAY")) {
-        if (!qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+    if (!isSet("DISPLAY")) {
+        if (isSet("WAYLAND_DISPLAY"))
             qputenv("QT_QPA_PLATFORM", "wayland");
         return;
     }
-    if (qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") && qgetenv("XDG_SESSION_TYPE") != "wayland")
+    if (!isSet("WAYLAND_DISPLAY") && qgetenv("XDG_SESSION_TYPE") != "wayland")
         return;
     qputenv("QT_QPA_PLATFORM", "xcb;wayland");
 }
@@ -266,12 +269,7 @@ bool isEnding()
 
 void brokenBuild(const QString& what)
 {
-    const QString line = QStringLiteral("%1: %2; the build is broken, rebuild the program.\n")
-                             .arg(QCoreApplication::applicationName(), what);
-    std::fputs(line.toLocal8Bit().constData(), stderr);
-    // Nothing has run yet that needs tidying up, and half-built windows are no leaks
-    // worth a report.
-    std::_Exit(EXIT_FAILURE);
+    endWith((what + QStringLiteral("; the build is broken, rebuild the program.")).toLocal8Bit());
 }
 
 } // namespace tk
